@@ -1,0 +1,261 @@
+#include "platform/DesktopWindow.h"
+
+#include "platform/WindowRegister.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+DesktopWindow::DesktopWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("_content"));
+    m_content->installEventFilter(this);
+    m_layout->addWidget(m_content);
+    m_contentSize = m_content->size();
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    WindowRegister::Remove(this);
+    // A menu bar may be shared with the application: never let it die with us.
+    SetMenuBar(nullptr);
+}
+
+void DesktopWindow::Construct()
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    Opening();
+    m_constructed = true;
+    if (DesignedVisible())
+        Show();
+}
+
+int DesktopWindow::Width() const { return m_content->width(); }
+int DesktopWindow::Height() const { return m_content->height(); }
+
+void DesktopWindow::SetWidth(int width) { SetContentSize(width, Height()); }
+void DesktopWindow::SetHeight(int height) { SetContentSize(Width(), height); }
+
+int DesktopWindow::Left() const { return geometry().x(); }
+int DesktopWindow::Top() const { return geometry().y(); }
+void DesktopWindow::SetLeft(int left) { move(left - (geometry().x() - x()), y()); }
+void DesktopWindow::SetTop(int top) { move(x(), top - (geometry().y() - y())); }
+
+bool DesktopWindow::HasTitleBar() const
+{
+    return !(windowFlags() & Qt::FramelessWindowHint);
+}
+
+void DesktopWindow::SetHasTitleBar(bool on)
+{
+    if (HasTitleBar() == on)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, !on);  // hides the window
+    if (wasVisible)
+        show();
+}
+
+int DesktopWindow::menuBarHeight(int width) const
+{
+    if (!m_menuBar)
+        return 0;
+    const int h = m_menuBar->heightForWidth(width);
+    return h > 0 ? h : m_menuBar->sizeHint().height();
+}
+
+void DesktopWindow::SetMenuBar(QMenuBar* bar)
+{
+    if (m_menuBar == bar)
+        return;
+    if (m_menuBar) {
+        disconnect(m_menuConnection);
+        m_layout->setMenuBar(nullptr);
+        m_menuBar->hide();
+        m_menuBar->setParent(nullptr);
+    }
+    m_menuBar = bar;
+    if (bar) {
+        m_layout->setMenuBar(bar);  // reparents it to this window
+        m_menuConnection = connect(bar, &QMenuBar::triggered, this, &DesktopWindow::MenuItemChosen);
+    }
+    updateSizeLimits();
+}
+
+void DesktopWindow::Maximize()
+{
+    showMaximized();
+}
+
+void DesktopWindow::Restore()
+{
+    showNormal();
+}
+
+void DesktopWindow::Refresh(bool immediately)
+{
+    if (immediately)
+        repaint();
+    else
+        update();
+}
+
+void DesktopWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    if (!m_menuHandlers.contains(itemName))
+        m_menuHandlerOrder.append(itemName);
+    m_menuHandlers.insert(itemName, std::move(handler));
+}
+
+bool DesktopWindow::HandleMenu(const QString& itemName)
+{
+    auto it = m_menuHandlers.constFind(itemName);
+    if (it == m_menuHandlers.constEnd())
+        return false;
+    return (*it)();
+}
+
+void DesktopWindow::MenuItemChosen(QAction* item)
+{
+    if (!item || HandleMenu(item->objectName()))
+        return;
+    if (item->menuRole() == QAction::QuitRole)
+        QCoreApplication::exit(0);
+}
+
+void DesktopWindow::SetBackgroundColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void DesktopWindow::SetContentSize(int width, int height)
+{
+    // Designed control positions are relative to the designed size: nothing to
+    // re-anchor before the window has been constructed.
+    if (!m_constructed)
+        m_contentSize = QSize(width, height);
+    m_content->resize(width, height);
+    resize(width, height + menuBarHeight(width));
+}
+
+void DesktopWindow::SetMinimumContentSize(int width, int height)
+{
+    m_minContent = QSize(width, height);
+    updateSizeLimits();
+}
+
+void DesktopWindow::SetMaximumContentSize(int width, int height)
+{
+    m_maxContent = QSize(width, height);
+    updateSizeLimits();
+}
+
+void DesktopWindow::updateSizeLimits()
+{
+    m_content->setMinimumSize(m_minContent);
+    m_content->setMaximumSize(m_maxContent);
+    m_layout->invalidate();
+}
+
+void DesktopWindow::SetWindowButtons(bool close, bool minimize, bool maximize)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags |= Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, close);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, minimize);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, maximize);
+    setWindowFlags(flags);
+}
+
+void DesktopWindow::AddControl(QWidget* control, const QString& name, const QRect& geometry)
+{
+    control->setParent(m_content);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    control->setFocusPolicy(Qt::NoFocus);  // no control of ours is a tab stop
+    control->show();
+}
+
+void DesktopWindow::SetAnchors(QWidget* control, bool left, bool top, bool right, bool bottom)
+{
+    m_anchors.insert(control, Anchors{left, top, right, bottom});
+}
+
+void DesktopWindow::CentreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void DesktopWindow::applyAnchors(const QSize& from, const QSize& to)
+{
+    const int dw = to.width() - from.width();
+    const int dh = to.height() - from.height();
+    for (auto it = m_anchors.constBegin(); it != m_anchors.constEnd(); ++it) {
+        QWidget* c = it.key();
+        const Anchors a = it.value();
+        QRect g = c->geometry();
+        if (a.left && a.right)
+            g.setWidth(g.width() + dw);
+        else if (a.right)
+            g.moveLeft(g.left() + dw);
+        if (a.top && a.bottom)
+            g.setHeight(g.height() + dh);
+        else if (a.bottom)
+            g.moveTop(g.top() + dh);
+        c->setGeometry(g);
+    }
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        const QSize now = static_cast<QResizeEvent*>(event)->size();
+        if (now != m_contentSize) {
+            const QSize before = m_contentSize;
+            m_contentSize = now;
+            applyAnchors(before, now);
+            if (m_constructed)
+                Event_Resized();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        Event_Closing();
+    }
+    event->accept();
+    // A closed window is no longer found; the next use builds a fresh one.
+    WindowRegister::Remove(this);
+}

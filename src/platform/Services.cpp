@@ -1,0 +1,143 @@
+#include "platform/Services.h"
+
+#include "platform/MessageDialog.h"
+#include "platform/QtSpeaker.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <random>
+
+namespace Platform {
+namespace {
+
+class QtUrlOpener final : public UrlOpener {
+public:
+    void GotoURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    DialogButton ShowModal(const MessageDialog& dialog) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(dialog.Title);
+        box.setText(dialog.Message);
+        box.setInformativeText(dialog.Explanation);
+        switch (dialog.IconType) {
+        case 0: box.setIcon(QMessageBox::Information); break;
+        case 1: box.setIcon(QMessageBox::Warning); break;
+        case 2: box.setIcon(QMessageBox::Critical); break;
+        case 3: box.setIcon(QMessageBox::Question); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        QPushButton* action = box.addButton(dialog.ActionButton.Caption, QMessageBox::AcceptRole);
+        action->setVisible(dialog.ActionButton.Visible);
+        QPushButton* alternate = nullptr;
+        if (dialog.AlternateActionButton.Visible)
+            alternate = box.addButton(dialog.AlternateActionButton.Caption, QMessageBox::DestructiveRole);
+        QPushButton* cancel = nullptr;
+        if (dialog.CancelButton.Visible) {
+            cancel = box.addButton(dialog.CancelButton.Caption, QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+        }
+        if (dialog.ActionButton.Default || !cancel)
+            box.setDefaultButton(action);
+        box.exec();
+        QAbstractButton* pressed = box.clickedButton();
+        if (cancel && pressed == cancel)
+            return DialogButton::Cancel;
+        if (alternate && pressed == alternate)
+            return DialogButton::Alternate;
+        return DialogButton::Action;
+    }
+
+    void MessageBox(const QString& text) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        box.setText(text);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+class QtScreens final : public Screens {
+public:
+    QList<QRect> AvailableAreas() override
+    {
+        QList<QRect> areas;
+        const auto screens = QGuiApplication::screens();
+        for (const QScreen* screen : screens)
+            areas.append(screen->availableGeometry());
+        return areas;
+    }
+};
+
+class SystemRandom final : public RandomSource {
+public:
+    SystemRandom() : m_engine(std::random_device{}()) {}
+    qint64 InRange(qint64 min, qint64 max) override
+    {
+        if (max < min)
+            std::swap(min, max);
+        std::uniform_int_distribution<qint64> dist(min, max);
+        return dist(m_engine);
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// One slot per service: the real one is made on first use and kept for the run;
+// a replacement set by a test takes precedence while it is set.
+template <class Service, class Real>
+struct Slot {
+    Service* replacement = nullptr;
+    Service& get()
+    {
+        if (replacement)
+            return *replacement;
+        static Real real;
+        return real;
+    }
+    Service* set(Service* s)
+    {
+        Service* before = replacement;
+        replacement = s;
+        return before;
+    }
+};
+
+Slot<Speaker, QtSpeaker>& speechSlot() { static Slot<Speaker, QtSpeaker> s; return s; }
+Slot<UrlOpener, QtUrlOpener>& urlSlot() { static Slot<UrlOpener, QtUrlOpener> s; return s; }
+Slot<Dialogs, QtDialogs>& dialogSlot() { static Slot<Dialogs, QtDialogs> s; return s; }
+Slot<Screens, QtScreens>& screenSlot() { static Slot<Screens, QtScreens> s; return s; }
+Slot<RandomSource, SystemRandom>& randomSlot() { static Slot<RandomSource, SystemRandom> s; return s; }
+
+} // namespace
+
+Speaker& Speech() { return speechSlot().get(); }
+Speaker* SetSpeech(Speaker* s) { return speechSlot().set(s); }
+UrlOpener& Urls() { return urlSlot().get(); }
+UrlOpener* SetUrls(UrlOpener* o) { return urlSlot().set(o); }
+Dialogs& MessageDialogs() { return dialogSlot().get(); }
+Dialogs* SetMessageDialogs(Dialogs* d) { return dialogSlot().set(d); }
+Screens& ScreenList() { return screenSlot().get(); }
+Screens* SetScreenList(Screens* s) { return screenSlot().set(s); }
+RandomSource& Random() { return randomSlot().get(); }
+RandomSource* SetRandom(RandomSource* r) { return randomSlot().set(r); }
+
+QString EndOfLine()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#include "TestSupport.h"
+
+#include "platform/DesktopWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+TestServices& Doubles()
+{
+    static TestServices services;
+    return services;
+}
+
+void CloseAllWindows()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget* w : widgets) {
+        if (auto* window = qobject_cast<DesktopWindow*>(w))
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int RunTests(QObject* testObject, int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test program runs with doubles in place: nothing speaks or blocks.
+    Doubles();
+    App app(argc, argv);
+    app.SetAllowAutoQuit(false);
+    return QTest::qExec(testObject, argc, argv);
+}

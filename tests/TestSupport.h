@@ -1,0 +1,106 @@
+#pragma once
+
+// Test doubles for the platform services and the test programs' main().
+
+#include "app/App.h"
+#include "platform/MessageDialog.h"
+#include "platform/Services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+
+#include <deque>
+
+struct RecordingSpeaker : Platform::Speaker {
+    QStringList spoken;
+    QList<bool> interrupts;
+    void Speak(const QString& text, bool interrupt) override
+    {
+        spoken.append(text);
+        interrupts.append(interrupt);
+    }
+};
+
+struct RecordingUrls : Platform::UrlOpener {
+    QList<QUrl> opened;
+    void GotoURL(const QUrl& url) override { opened.append(url); }
+};
+
+// Answers modal dialogs from a queue (Action when empty) and records what was shown.
+struct ScriptedDialogs : Platform::Dialogs {
+    struct Shown {
+        int IconType;
+        QString Title, Message;
+        MessageDialogButton ActionButton, CancelButton, AlternateActionButton;
+    };
+    QList<Shown> dialogs;
+    QStringList messageBoxes;
+    QQueue<Platform::DialogButton> answers;
+    Platform::DialogButton ShowModal(const MessageDialog& d) override
+    {
+        dialogs.append(Shown{d.IconType, d.Title, d.Message, d.ActionButton, d.CancelButton, d.AlternateActionButton});
+        return answers.isEmpty() ? Platform::DialogButton::Action : answers.dequeue();
+    }
+    void MessageBox(const QString& text) override { messageBoxes.append(text); }
+};
+
+struct FakeScreens : Platform::Screens {
+    QList<QRect> areas;
+    QList<QRect> AvailableAreas() override { return areas; }
+};
+
+// Returns a fixed sequence; each value is checked against the requested range.
+struct SequenceRandom : Platform::RandomSource {
+    std::deque<qint64> values;
+    QList<QPair<qint64, qint64>> requests;
+    qint64 InRange(qint64 min, qint64 max) override
+    {
+        requests.append({min, max});
+        if (values.empty())
+            qFatal("SequenceRandom: sequence exhausted");
+        const qint64 v = values.front();
+        values.pop_front();
+        if (v < min || v > max)
+            qFatal("SequenceRandom: value %lld outside [%lld, %lld]", v, min, max);
+        return v;
+    }
+};
+
+// Installs doubles for the speech, URL and dialog services for the lifetime of the
+// object, so no test ever speaks, opens a browser or blocks on a dialog.
+struct TestServices {
+    RecordingSpeaker speech;
+    RecordingUrls urls;
+    ScriptedDialogs dialogs;
+    TestServices()
+    {
+        Platform::SetSpeech(&speech);
+        Platform::SetUrls(&urls);
+        Platform::SetMessageDialogs(&dialogs);
+    }
+    ~TestServices()
+    {
+        Platform::SetSpeech(nullptr);
+        Platform::SetUrls(nullptr);
+        Platform::SetMessageDialogs(nullptr);
+    }
+};
+
+// The doubles every test program runs with.
+TestServices& Doubles();
+
+// Closes and deletes every open window, so the next test starts from none.
+void CloseAllWindows();
+
+// The test program's main(): the real application object, offscreen by default.
+int RunTests(QObject* testObject, int argc, char** argv);
+
+#define TAVREL_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char** argv)                                                                                  \
+    {                                                                                                                \
+        TestClass tc;                                                                                                \
+        return RunTests(&tc, argc, argv);                                                                            \
+    }
