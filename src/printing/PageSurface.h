@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The drawing surface of a printed page. Units are the printer's device pixels
+// (300 per inch); a text size is a font size in those same units. DrawString
+// draws from a baseline point. Text and lines use the surface's default font and
+// black.
+class PageSurface {
+public:
+    virtual ~PageSurface() = default;
+
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+
+    virtual double TextSize() const = 0;
+    virtual void SetTextSize(double size) = 0;
+    virtual bool Bold() const = 0;
+    virtual void SetBold(bool bold) = 0;
+    virtual double PenWidth() const = 0;
+    virtual void SetPenWidth(double width) = 0;
+
+    // Width of a text and height of a line at the current text settings.
+    virtual double StringWidth(const QString& text) = 0;
+    virtual double TextHeight() = 0;
+
+    // A rectangle outline.
+    virtual void DrawRect(double x, double y, double width, double height) = 0;
+    // A text whose baseline starts at (x, y). The program always passes wrap width 0
+    // (no wrapping) and condense false.
+    virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0,
+                            bool condense = false) = 0;
+
+    // Moves on to a fresh sheet. Throws RuntimeException when that fails.
+    virtual void NextPage() = 0;
+};
