@@ -8,9 +8,16 @@
 
 #include <exception>
 
+// The program's own files live in the library's resources.
+static void initResources()
+{
+    Q_INIT_RESOURCE(tavrel);
+}
+
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    initResources();
     setApplicationName(QStringLiteral("Tavrel Bingo"));
     setApplicationDisplayName(QStringLiteral("Tavrel Bingo"));
     setOrganizationName(QStringLiteral("Tavrel Software"));
