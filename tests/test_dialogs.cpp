@@ -18,12 +18,14 @@
 #include "platform/WindowRegister.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QUrlQuery>
 
 #include <functional>
@@ -544,6 +546,26 @@ private slots:
         DesktopTextArea area;
         area.SetText(text);
         QCOMPARE(area.Text(), text);
+    }
+
+    void textAreaShowsSelectedEmojiInColour()
+    {
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+            QSKIP("no colour emoji font installed");
+        DesktopTextArea area;
+        area.SetText(QStringLiteral("a \u2696\uFE0F Terms"));
+        const auto familiesAt = [&area](int position) {
+            QTextCursor cursor(area.document());
+            cursor.setPosition(position);
+            return cursor.charFormat().fontFamilies().toStringList();
+        };
+        // The format left of a position: the symbol has the emoji font, the rest not.
+        QCOMPARE(familiesAt(3), QStringList{QStringLiteral("Noto Color Emoji")});
+        QVERIFY(!familiesAt(2).contains(QStringLiteral("Noto Color Emoji")));
+        QVERIFY(!familiesAt(4).contains(QStringLiteral("Noto Color Emoji")));
+        QVERIFY(!familiesAt(6).contains(QStringLiteral("Noto Color Emoji")));
+        QCOMPARE(area.Text(), QStringLiteral("a \u2696\uFE0F Terms"));
+        QVERIFY(!area.document()->isUndoAvailable());
     }
 };
 

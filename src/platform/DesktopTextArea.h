@@ -5,7 +5,9 @@
 
 // A multi-line text area. Text() gives the text back with the line ends it was set
 // with (CR LF, CR or LF), also after the user has edited it, so a designed text
-// reads back exactly as it was given.
+// reads back exactly as it was given. A symbol followed by the emoji variation
+// selector (U+FE0F) is shown in the platform's colour emoji font where one is
+// installed; the text itself stays plain.
 class DesktopTextArea : public QTextEdit {
     Q_OBJECT
 public:
@@ -34,5 +36,7 @@ public:
     void SetBackgroundColor(const QColor& color);
 
 private:
+    void showEmojiInColour();
+
     QString m_lineEnd = QStringLiteral("\n");
 };
