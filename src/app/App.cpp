@@ -19,7 +19,7 @@ App::App(int& argc, char** argv)
 {
     initResources();
     setApplicationName(QStringLiteral("Tavrel Bingo"));
-    setApplicationDisplayName(QStringLiteral("Tavrel Bingo"));
+    // No display name: Qt would append it to every window title.
     setOrganizationName(QStringLiteral("Tavrel Software"));
     setApplicationVersion(QStringLiteral("1.2.0.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavrel-bingo.png")));
