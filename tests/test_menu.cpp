@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -298,6 +299,12 @@ private slots:
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         QString expected = QDir(docsPath).filePath(file);
+        const auto removeDocs = qScopeGuard([&] {
+            if (QFileInfo(docsPath).isSymLink())
+                QFile::remove(docsPath);
+            else
+                QDir(docsPath).removeRecursively();
+        });
         if (docs == QLatin1String("folder")) {
             QVERIFY(exeDir.mkdir(QStringLiteral("Docs")));
         } else if (docs == QLatin1String("link")) {
@@ -309,14 +316,7 @@ private slots:
             QVERIFY(doc.open(QIODevice::WriteOnly));
         }
 
-        const bool answered = w->HandleMenu(item);
-
-        if (docs == QLatin1String("link"))
-            QFile::remove(docsPath);
-        else if (docs == QLatin1String("folder"))
-            QDir(docsPath).removeRecursively();
-
-        QVERIFY(answered);
+        QVERIFY(w->HandleMenu(item));
         QCOMPARE(Doubles().urls.opened.size(), 1);
         const QUrl url = Doubles().urls.opened.first();
         QVERIFY(url.isLocalFile());
