@@ -19,7 +19,8 @@ App::App(int& argc, char** argv)
 {
     initResources();
     setApplicationName(QStringLiteral("Tavrel Bingo"));
-    // No display name: Qt would append it to every window title.
+    // No display name of its own: Qt would append it to every window title
+    // ("... — Tavrel Bingo"); applicationDisplayName() falls back on the name.
     setOrganizationName(QStringLiteral("Tavrel Software"));
     setApplicationVersion(QStringLiteral("1.2.0.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavrel-bingo.png")));
