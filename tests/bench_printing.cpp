@@ -168,7 +168,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const int counts[] = {0, 250, 500, 1000, 2000};
-    constexpr int kRepeats = 3;
+    constexpr int kRepeats = 7;
     std::printf("%6s  %-5s  %10s  %9s  %10s  %9s\n", "cards", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
     for (int count : counts) {
         Result best[2];
