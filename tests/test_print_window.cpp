@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <limits>
 
@@ -50,6 +51,16 @@ void verifyDesignedState(BingoCards* w)
     QCOMPARE(w->radStyle()->SelectedIndex(), qint64(1));
     QVERIFY(w->lblWorking()->isHidden());
 }
+
+// Counts the key presses that a widget's child left unhandled and passed up to it.
+struct KeySpy : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
 
 QString keyText(char16_t code)
 {
@@ -122,6 +133,7 @@ private slots:
             QVERIFY(!field->isReadOnly());
             QCOMPARE(field->echoMode(), QLineEdit::Normal);
             QVERIFY(field->inputMask().isEmpty());
+            QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
             QCOMPARE(field->focusPolicy(), Qt::ClickFocus);  // takes typing
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             QCOMPARE(button->text(), text);
@@ -257,32 +269,41 @@ private slots:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("text");  // starting from "12", cursor at the end
-        QTest::newRow("digit") << QList<int>{Qt::Key_3} << "123";
+        QTest::addColumn<int>("passedUp");  // keys the field let through but left alone
+        QTest::newRow("digit") << QList<int>{Qt::Key_3} << "123" << 0;
         QTest::newRow("letters and signs")
-            << QList<int>{Qt::Key_A, Qt::Key_Space, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Period, Qt::Key_Comma} << "12";
-        QTest::newRow("tab and return") << QList<int>{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}
-                                        << "12";
-        QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "1";
-        QTest::newRow("left, then a digit") << QList<int>{Qt::Key_Left, Qt::Key_9} << "192";
-        QTest::newRow("left, delete") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete} << "2";
-        // Up and down pass, and a single line leaves the cursor where it was.
-        QTest::newRow("up") << QList<int>{Qt::Key_Up, Qt::Key_5} << "125";
-        QTest::newRow("down") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_7} << "712";
-        QTest::newRow("right") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_0} << "102";
-        QTest::newRow("home and end are consumed") << QList<int>{Qt::Key_Home, Qt::Key_4, Qt::Key_End} << "124";
+            << QList<int>{Qt::Key_A, Qt::Key_Space, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Period, Qt::Key_Comma} << "12"
+            << 0;
+        QTest::newRow("tab, return, enter, escape")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape} << "12" << 0;
+        QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "1" << 0;
+        QTest::newRow("left, then a digit") << QList<int>{Qt::Key_Left, Qt::Key_9} << "192" << 0;
+        QTest::newRow("left, delete") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete} << "2" << 0;
+        // Up and down pass the filter; a single line has no use for them.
+        QTest::newRow("up") << QList<int>{Qt::Key_Up, Qt::Key_5} << "125" << 1;
+        QTest::newRow("down") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_7} << "712" << 1;
+        QTest::newRow("right") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_0} << "102" << 0;
+        QTest::newRow("home and end are consumed") << QList<int>{Qt::Key_Home, Qt::Key_4, Qt::Key_End} << "124" << 0;
     }
     void keysInTheField()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QString, text);
+        QFETCH(int, passedUp);
         BingoCards* w = BingoCards::Instance();
         DesktopTextField* field = w->txtNumberOfBarcodes();
         field->setText(QStringLiteral("12"));
         field->setFocus();
         field->end(false);
+        KeySpy spy;
+        field->parentWidget()->installEventFilter(&spy);
+        QSignalSpy returns(field, &QLineEdit::returnPressed);
         for (int key : keys)
             QTest::keyClick(field, Qt::Key(key));
+        field->parentWidget()->removeEventFilter(&spy);
         QCOMPARE(field->text(), text);
+        QCOMPARE(spy.presses, passedUp);
+        QCOMPARE(returns.count(), 0);
         QVERIFY(isOpen());
     }
 

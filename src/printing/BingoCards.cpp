@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 const QColor kBackground(0xF0, 0xF0, 0xF0);
 
@@ -80,6 +82,7 @@ void BingoCards::_CreateControls0()
     count->setPalette(pal);
     count->setFrame(true);
     count->setAlignment(Qt::AlignCenter);
+    count->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     count->setText(QStringLiteral("1"));
     SetAnchors(count, true, true, false, false);
     count->KeyDown = [this](DesktopTextField* field, const QString& key) {
