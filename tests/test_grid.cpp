@@ -405,6 +405,7 @@ private slots:
         QVERIFY(!w->HasTitleBar());
         QVERIFY(w->MenuBar() == nullptr);
         QVERIFY(bar);  // taken off, not deleted
+        QVERIFY(w->IsMaximized());
         const QRect available = w->screen()->availableGeometry();
         QTRY_COMPARE(w->geometry(), available);
         QTRY_COMPARE(w->Width(), available.width());
@@ -423,6 +424,7 @@ private slots:
         // And back.
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
         QVERIFY(w->HasTitleBar());
+        QVERIFY(!w->IsMaximized());
         QCOMPARE(w->MenuBar(), bar.data());
         QVERIFY(bar->isVisible());
         QTRY_COMPARE(w->Width(), 514);
