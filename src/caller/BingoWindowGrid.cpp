@@ -67,23 +67,23 @@ void BingoWindow::PrepareGameGrid()
 void BingoWindow::WindowResize()
 {
     DesktopListBox* grid = GameGridListBox();
-    const int rows = CallStyle == 0 ? 15 : 9;
-    const int w = Instance()->Width();
-    const int gridHeight = NextNumberButton()->y() - 12;
-    const int header = grid->HasHeader() ? grid->HeaderHeight() : 0;
-    const qint64 rowHeight = truncated(std::max(static_cast<double>(gridHeight - header - 4) / rows, 16.0));
-    const qint64 fontSize = truncated(static_cast<double>(rowHeight) * 0.7);
+    const qint64 rows = CallStyle == 0 ? 15 : 9;
+    const qint64 w = Instance()->Width();
+    const qint64 gridHeight = NextNumberButton()->y() - 12;
+    const qint64 header = grid->HasHeader() ? grid->HeaderHeight() : 0;
+    // Integer divisions truncate toward zero, as the real divisions truncated do;
+    // 7 / 10 keeps 0.7 exact.
+    const qint64 rowHeight = std::max<qint64>((gridHeight - header - 4) / rows, 16);
+    const qint64 fontSize = rowHeight * 7 / 10;
 
     grid->SetFontSize(static_cast<double>(fontSize));
     grid->SetDefaultRowHeight(static_cast<int>(rowHeight));
-    QRect g = grid->geometry();
-    g.setWidth(w);
-    g.setHeight(std::max(0, gridHeight));
-    g.moveLeft(static_cast<int>(truncated((Width() - w) / 2.0)));
-    grid->setGeometry(g);
+    grid->resize(static_cast<int>(w), grid->height());
+    grid->resize(grid->width(), static_cast<int>(std::max<qint64>(0, gridHeight)));
+    grid->move(static_cast<int>((Width() - w) / 2), grid->y());
 
     for (DesktopCustomButton* button : {NextNumberButton(), ResetGameButton()})
-        button->move(static_cast<int>(truncated((Width() - button->width()) / 2.0)), button->y());
+        button->move((Width() - button->width()) / 2, button->y());
 
     Instance()->Refresh(false);
 }
@@ -139,8 +139,6 @@ bool BingoWindow::GameGridListBox_MouseDown(DesktopListBox*, int, int)
     if (window->HasTitleBar()) {
         window->SetHasTitleBar(false);
         window->SetMenuBar(nullptr);
-        // The designed maximum is the design size; full screen needs the whole screen.
-        window->SetMaximumContentSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window->Maximize();
         window->Refresh(true);
         PrepareGameGrid();
@@ -148,7 +146,6 @@ bool BingoWindow::GameGridListBox_MouseDown(DesktopListBox*, int, int)
         window->SetHasTitleBar(true);
         window->SetMenuBar(MainMenuBar::Instance());
         window->Restore();
-        window->SetMaximumContentSize(514, 400);
         window->Refresh(true);
         PrepareGameGrid();
         window->SetHeight(static_cast<int>(BingoHeight));

@@ -223,6 +223,9 @@ void DesktopListBox::paintEvent(QPaintEvent*)
         }
     }
 
+    const bool horizontalLines = GridLineStyle == 0 || GridLineStyle == 2 || GridLineStyle == 3;
+    const bool verticalLines = GridLineStyle == 3 || GridLineStyle == 4;
+
     // Rows: every row slot that shows in the list, filled or not.
     const int rh = std::max(1, RowHeight());
     const int top = inner.top() + HeaderHeight();
@@ -248,8 +251,11 @@ void DesktopListBox::paintEvent(QPaintEvent*)
                 cf.setBold(g.Bold());
                 p.setFont(cf);
                 p.setPen(g.DrawingColor());
-                p.drawText(QRect(2, 0, cell.width() - 4, cell.height()), alignmentOf(c) | Qt::TextSingleLine,
-                           CellTextAt(r, c));
+                // A vertical grid line takes the cell's last column of pixels: the
+                // text is aligned in what is left. (Digits sit a little high in
+                // their line box, so the full height centres them best.)
+                const QRect textArea(2, 0, cell.width() - 4 - (verticalLines ? 1 : 0), cell.height());
+                p.drawText(textArea, alignmentOf(c) | Qt::TextSingleLine, CellTextAt(r, c));
             }
             p.restore();
         }
@@ -257,13 +263,13 @@ void DesktopListBox::paintEvent(QPaintEvent*)
 
     // Grid lines.
     p.setPen(kGridLineColor);
-    if (GridLineStyle == 2 || GridLineStyle == 3 || GridLineStyle == 0) {
+    if (horizontalLines) {
         for (int r = 1; r <= rowSlots; ++r) {
             const int y = top + r * rh - 1;
             p.drawLine(inner.left(), y, inner.right(), y);
         }
     }
-    if (GridLineStyle == 3 || GridLineStyle == 4) {
+    if (verticalLines) {
         for (int c = 1; c < m_columnCount; ++c) {
             const int x = columnLeft(c) - 1;
             p.drawLine(x, top, x, inner.bottom());

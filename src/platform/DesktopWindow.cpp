@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 DesktopWindow::DesktopWindow()
     : QWidget(nullptr, Qt::Window)
@@ -63,10 +64,17 @@ void DesktopWindow::SetHasTitleBar(bool on)
 {
     if (HasTitleBar() == on)
         return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, !on);  // hides the window
-    if (wasVisible)
-        show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, !on);
+    if (QWindow* handle = windowHandle()) {
+        // Change the frame of the window as it is: hiding and showing it again, as
+        // QWidget::setWindowFlags does, would have the window manager place it anew
+        // and could lose a maximize asked for right after.
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 int DesktopWindow::menuBarHeight(int width) const
@@ -90,6 +98,8 @@ void DesktopWindow::SetMenuBar(QMenuBar* bar)
     m_menuBar = bar;
     if (bar) {
         m_layout->setMenuBar(bar);  // reparents it to this window
+        // A bar taken off a window before was hidden with it: it shows again here,
+        // so that the content area's size is right from now on.
         bar->setVisible(true);
         m_menuConnection = connect(bar, &QMenuBar::triggered, this, &DesktopWindow::MenuItemChosen);
     }
@@ -98,12 +108,36 @@ void DesktopWindow::SetMenuBar(QMenuBar* bar)
 
 void DesktopWindow::Maximize()
 {
+    if (!m_maximized) {
+        m_normalGeometry = geometry();
+        m_maximized = true;
+    }
+    updateSizeLimits();  // the designed maximum size does not hold while maximized
     showMaximized();
+    // A window manager maximizes the window on request; without one nothing would.
+    // Placing the window over its screen's available area ourselves gives the same
+    // result in both cases. A window without a title bar has no frame, whatever
+    // the frame it had a moment ago.
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry().marginsRemoved(HasTitleBar() ? frameMargins() : QMargins()));
 }
 
 void DesktopWindow::Restore()
 {
+    const bool wasMaximized = m_maximized;
+    m_maximized = false;
     showNormal();
+    updateSizeLimits();
+    if (wasMaximized && m_normalGeometry.isValid())
+        setGeometry(m_normalGeometry);
+}
+
+QMargins DesktopWindow::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
 }
 
 void DesktopWindow::Refresh(bool immediately)
@@ -184,8 +218,11 @@ void DesktopWindow::SetMaximumContentSize(int width, int height)
 void DesktopWindow::updateSizeLimits()
 {
     m_content->setMinimumSize(m_minContent);
-    m_content->setMaximumSize(m_maxContent);
+    m_content->setMaximumSize(m_maximized ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : m_maxContent);
+    // Apply the limits to the window now: a geometry set right after must not be
+    // bounded by the limits of before.
     m_layout->invalidate();
+    m_layout->activate();
 }
 
 void DesktopWindow::SetWindowButtons(bool close, bool minimize, bool maximize)

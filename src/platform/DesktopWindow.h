@@ -48,8 +48,15 @@ public:
     // Installs a menu bar (or none). A menu bar taken off the window is detached,
     // never deleted, so a shared bar can be put back later.
     void SetMenuBar(QMenuBar* bar);
+    // Maximize fills the available area of the window's screen, also beyond the
+    // designed maximum size, which holds again after Restore. Restore returns the
+    // window to its place and size from before Maximize.
     void Maximize();
     void Restore();
+    bool IsMaximized() const { return m_maximized; }
+    // The limits within which the user can size the content area.
+    void SetMinimumContentSize(int width, int height);
+    void SetMaximumContentSize(int width, int height);
     void Refresh(bool immediately = false);
     void Show();  // visible and modeless, without a parent window
     void Close() { close(); }
@@ -86,8 +93,6 @@ protected:
     // Designed values.
     void SetBackgroundColor(const QColor& color);
     void SetContentSize(int width, int height);
-    void SetMinimumContentSize(int width, int height);
-    void SetMaximumContentSize(int width, int height);
     void SetWindowButtons(bool close, bool minimize, bool maximize);
     // Places a control in the content area under its name.
     void AddControl(QWidget* control, const QString& name, const QRect& geometry);
@@ -106,6 +111,7 @@ private:
     };
     void applyAnchors(const QSize& from, const QSize& to);
     int menuBarHeight(int width) const;
+    QMargins frameMargins() const;
     void updateSizeLimits();
 
     QVBoxLayout* m_layout = nullptr;
@@ -118,6 +124,8 @@ private:
     QSize m_maxContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QHash<QString, std::function<bool()>> m_menuHandlers;
     QStringList m_menuHandlerOrder;
+    bool m_maximized = false;
+    QRect m_normalGeometry;
     bool m_constructed = false;
     bool m_closed = false;
 };

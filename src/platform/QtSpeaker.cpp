@@ -4,24 +4,29 @@
 
 namespace Platform {
 
-QtSpeaker::QtSpeaker() = default;
+QtSpeaker::QtSpeaker(const QString& engineName)
+    : m_engineName(engineName)
+{
+}
 
 QtSpeaker::~QtSpeaker() = default;
 
 QTextToSpeech* QtSpeaker::engine()
 {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
     if (!m_tried) {
         m_tried = true;
+        QString name = m_engineName;
 #ifdef Q_OS_LINUX
-        // flite speaks without a speech daemon.
-        if (QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
-            m_engine = new QTextToSpeech(QStringLiteral("flite"), QCoreApplication::instance());
+        if (name.isEmpty() && QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            name = QStringLiteral("flite");
 #endif
-        if (!m_engine)
-            m_engine = new QTextToSpeech(QCoreApplication::instance());
+        // An engine that cannot start is made all the same, in its error state,
+        // in which it ignores every call.
+        m_engine = name.isEmpty() ? new QTextToSpeech(app) : new QTextToSpeech(name, app);
     }
-    if (!m_engine || m_engine->state() == QTextToSpeech::Error)
-        return nullptr;
     return m_engine;
 }
 
@@ -30,8 +35,10 @@ void QtSpeaker::Speak(const QString& text, bool interrupt)
     QTextToSpeech* tts = engine();
     if (!tts)
         return;
+    // The engine's calls only hand work to it; an engine in error takes them
+    // cheaply and may speak again once it has recovered.
     if (interrupt)
-        tts->stop();
+        tts->stop(QTextToSpeech::BoundaryHint::Immediate);
     tts->say(text);
 }
 

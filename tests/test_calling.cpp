@@ -1,0 +1,356 @@
+// Calling numbers, resetting a game, the reset confirmation, the window events that
+// start new games, and the spoken calls.
+#include "TestSupport.h"
+
+#include "caller/BingoWindow.h"
+#include "platform/DesktopCustomButton.h"
+#include "platform/DesktopListBox.h"
+#include "platform/QtSpeaker.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+BingoWindow* freshWindow()
+{
+    CloseAllWindows();
+    BingoWindow* w = BingoWindow::Instance();
+    w->Speech = true;
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("the main window was not exposed");
+    Doubles().speech.spoken.clear();
+    Doubles().speech.interrupts.clear();
+    Doubles().dialogs.dialogs.clear();
+    Doubles().dialogs.answers.clear();
+    return w;
+}
+
+void switchStyle(BingoWindow* w, int style)
+{
+    switch (style) {
+    case 0: w->_CallStyleAmerican_Action(); break;
+    case 1: w->_CallStyleBritish_Action(); break;
+    default: w->_CallStyleBritishModified_Action(); break;
+    }
+}
+
+void pressNext(BingoWindow* w)
+{
+    QTest::mouseClick(w->NextNumberButton(), Qt::LeftButton);
+}
+
+QString expectedCall(int style, qint64 n)
+{
+    return style == 0 ? BingoGame::AmericanLetter(n) + QStringLiteral(" ") + QString::number(n) : QString::number(n);
+}
+
+// The displays and the button of a game that has just been reset.
+void verifyReady(BingoWindow* w)
+{
+    QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
+    QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
+    QCOMPARE(w->NextNumber, QStringLiteral("-"));
+    QCOMPARE(w->TotalNumbers, qint64(0));
+    QVERIFY(w->NextNumberButton()->Enabled());
+    QCOMPARE(w->BingoGameInstance()->Position, qint64(-1));
+}
+
+struct GameState {
+    QVector<qint64> order;
+    qint64 position;
+    QString called, total, next;
+    bool enabled;
+};
+
+GameState stateOf(BingoWindow* w)
+{
+    return GameState{w->BingoGameInstance()->BingoNumbers, w->BingoGameInstance()->Position,
+                     w->NumberCalledLabel()->text(), w->TotalNumbersLabel()->text(), w->NextNumber,
+                     w->NextNumberButton()->Enabled()};
+}
+
+void verifySame(const GameState& a, const GameState& b)
+{
+    QCOMPARE(a.order, b.order);
+    QCOMPARE(a.position, b.position);
+    QCOMPARE(a.called, b.called);
+    QCOMPARE(a.total, b.total);
+    QCOMPARE(a.next, b.next);
+    QCOMPARE(a.enabled, b.enabled);
+}
+
+} // namespace
+
+class CallingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() { CloseAllWindows(); }
+
+    void openedWindowIsReady()
+    {
+        BingoWindow* w = freshWindow();
+        verifyReady(w);
+        QCOMPARE(w->BingoWidth, qint64(514));
+        QCOMPARE(w->BingoHeight, qint64(400));
+        QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 75);
+    }
+
+    void wholeGame_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("count");
+        QTest::newRow("American") << 0 << 75;
+        QTest::newRow("British") << 1 << 90;
+        QTest::newRow("British (Modified)") << 2 << 90;
+    }
+    void wholeGame()
+    {
+        QFETCH(int, style);
+        QFETCH(int, count);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, style);
+        verifyReady(w);
+        BingoGame* game = w->BingoGameInstance();
+        const QVector<qint64> order = game->BingoNumbers;
+        QCOMPARE(order.size(), count);
+        RecordingSpeaker& speech = Doubles().speech;
+        speech.spoken.clear();
+
+        QSet<qint64> shown;
+        for (int k = 1; k <= count; ++k) {
+            pressNext(w);
+            const QString display = expectedCall(style, order[k - 1]);
+            QCOMPARE(w->NumberCalledLabel()->text(), display);
+            QCOMPARE(w->TotalNumbersLabel()->text(), QString::number(k));
+            QCOMPARE(w->TotalNumbers, qint64(k));
+            QCOMPARE(speech.spoken.size(), k);
+            QCOMPARE(speech.spoken.last(), display);
+            QVERIFY(speech.interrupts.last());
+            QCOMPARE(game->GetPreviousNumber(), order[k - 1]);
+            QCOMPARE(game->Position, qint64(k));
+            if (k < count) {
+                QCOMPARE(w->NextNumber, expectedCall(style, order[k]));
+                QVERIFY(w->NextNumberButton()->Enabled());
+            } else {
+                QCOMPARE(w->NextNumber, QStringLiteral("-"));
+                QVERIFY(!w->NextNumberButton()->Enabled());
+            }
+            shown.insert(order[k - 1]);
+        }
+        QCOMPARE(shown.size(), count);
+        QCOMPARE(*std::min_element(shown.begin(), shown.end()), qint64(1));
+        QCOMPARE(*std::max_element(shown.begin(), shown.end()), qint64(count));
+        // The game is over: the last number stays on display and every other number
+        // counts as called.
+        QCOMPARE(game->GetPreviousNumber(), order.last());
+        for (qint64 n = 1; n <= count; ++n)
+            QVERIFY(game->HasBeenCalled(n));
+
+        // The disabled button takes no press.
+        pressNext(w);
+        QCOMPARE(speech.spoken.size(), count);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QString::number(count));
+        QCOMPARE(w->NumberCalledLabel()->text(), expectedCall(style, order.last()));
+
+        // A reset shows "-" in both displays, never 0, and enables the button again.
+        w->Reset();
+        verifyReady(w);
+        QCOMPARE(game->BingoNumbers.size(), count);
+        QCOMPARE(speech.spoken.size(), count);
+    }
+
+    void callTexts_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("B 12") << 0 << qint64(12) << "B 12";
+        QTest::newRow("B 1") << 0 << qint64(1) << "B 1";
+        QTest::newRow("I 16") << 0 << qint64(16) << "I 16";
+        QTest::newRow("N 45") << 0 << qint64(45) << "N 45";
+        QTest::newRow("G 46") << 0 << qint64(46) << "G 46";
+        QTest::newRow("O 75") << 0 << qint64(75) << "O 75";
+        QTest::newRow("British 37") << 1 << qint64(37) << "37";
+        QTest::newRow("British 90") << 1 << qint64(90) << "90";
+        QTest::newRow("Modified 7") << 2 << qint64(7) << "7";
+    }
+    void callTexts()
+    {
+        QFETCH(int, style);
+        QFETCH(qint64, number);
+        QFETCH(QString, text);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, style);
+        BingoGame* game = w->BingoGameInstance();
+        // Put the number first in the draw order.
+        const int at = game->BingoNumbers.indexOf(number);
+        QVERIFY(at >= 0);
+        std::swap(game->BingoNumbers[0], game->BingoNumbers[at]);
+        pressNext(w);
+        QCOMPARE(w->NumberCalledLabel()->text(), text);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(Doubles().speech.spoken, QStringList{text});
+        QCOMPARE(Doubles().speech.interrupts, QList<bool>{true});
+    }
+
+    void speechOffSpeaksNothing()
+    {
+        BingoWindow* w = freshWindow();
+        w->Speech = false;
+        for (int i = 0; i < 5; ++i)
+            pressNext(w);
+        QVERIFY(Doubles().speech.spoken.isEmpty());
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("5"));
+        QCOMPARE(w->NumberCalledLabel()->text(), expectedCall(0, w->BingoGameInstance()->BingoNumbers[4]));
+    }
+
+    void unknownCallStyleDoesNothing()
+    {
+        BingoWindow* w = freshWindow();
+        w->CallStyle = 7;
+        pressNext(w);
+        QCOMPARE(w->BingoGameInstance()->Position, qint64(-1));
+        QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
+        QVERIFY(Doubles().speech.spoken.isEmpty());
+        w->CallStyle = 0;
+    }
+
+    void resetConfirmation_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("Yes, start a new game") << true;
+        QTest::newRow("No, cancel this action") << false;
+    }
+    void resetConfirmation()
+    {
+        QFETCH(bool, confirm);
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 4; ++i)
+            pressNext(w);
+        const GameState before = stateOf(w);
+        QCOMPARE(before.total, QStringLiteral("4"));
+
+        Doubles().dialogs.answers.enqueue(confirm ? Platform::DialogButton::Action : Platform::DialogButton::Cancel);
+        QTest::mouseClick(w->ResetGameButton(), Qt::LeftButton);
+
+        QCOMPARE(Doubles().dialogs.dialogs.size(), 1);
+        const ScriptedDialogs::Shown& d = Doubles().dialogs.dialogs.first();
+        QCOMPARE(d.IconType, 2);
+        QCOMPARE(d.Title, QStringLiteral("Reset Game"));
+        QCOMPARE(d.Message, QStringLiteral("Do you really want to restart the game?"));
+        QCOMPARE(d.ActionButton.Caption, QStringLiteral("Yes, start a new game"));
+        QCOMPARE(d.CancelButton.Caption, QStringLiteral("No, cancel this action"));
+        QVERIFY(d.CancelButton.Visible);
+        QVERIFY(d.CancelButton.Cancel);
+        QVERIFY(!d.AlternateActionButton.Visible);
+
+        if (confirm) {
+            verifyReady(w);
+        } else {
+            verifySame(stateOf(w), before);
+            pressNext(w);
+            QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("5"));
+        }
+    }
+
+    void cancelAtTheEndKeepsTheFinishedGame()
+    {
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 75; ++i)
+            pressNext(w);
+        const GameState before = stateOf(w);
+        QVERIFY(!before.enabled);
+        Doubles().dialogs.answers.enqueue(Platform::DialogButton::Cancel);
+        w->ResetGameButton_Pressed(w->ResetGameButton());
+        verifySame(stateOf(w), before);
+        Doubles().dialogs.answers.enqueue(Platform::DialogButton::Action);
+        w->ResetGameButton_Pressed(w->ResetGameButton());
+        verifyReady(w);
+    }
+
+    void resizeResets_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrower") << QSize(400, 400);
+        QTest::newRow("lower") << QSize(514, 300);
+        QTest::newRow("by one pixel") << QSize(513, 400);
+        QTest::newRow("very small") << QSize(64, 64);
+    }
+    void resizeResets()
+    {
+        QFETCH(QSize, size);
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 6; ++i)
+            pressNext(w);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("6"));
+        w->SetWidth(size.width());
+        w->SetHeight(size.height());
+        QCOMPARE(w->Width(), size.width());
+        QCOMPARE(w->Height(), size.height());
+        verifyReady(w);
+        // The normal size recorded at opening stays.
+        QCOMPARE(w->BingoWidth, qint64(514));
+        QCOMPARE(w->BingoHeight, qint64(400));
+        // No dialog asked.
+        QVERIFY(Doubles().dialogs.dialogs.isEmpty());
+    }
+
+    void callStyleSwitchResets()
+    {
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 3; ++i)
+            pressNext(w);
+        switchStyle(w, 1);
+        verifyReady(w);
+        QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 90);
+        switchStyle(w, 0);
+        verifyReady(w);
+        QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 75);
+    }
+
+    // The real speaker: without a usable engine every call returns at once, shows
+    // nothing and leaves the program running.
+    void speakerWithoutEngineStaysSilent()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no-such-engine")));
+        Platform::QtSpeaker speaker(QStringLiteral("no-such-engine"));
+        const int boxes = Doubles().dialogs.messageBoxes.size();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i)
+            speaker.Speak(QStringLiteral("B %1").arg(i % 15 + 1), true);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(speaker.Engine());
+        QCOMPARE(speaker.Engine()->state(), QTextToSpeech::Error);
+        QTest::qWait(50);
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
+    }
+
+    void speakerOnTheSystemEngineNeverBlocks()
+    {
+        // Whatever the machine has: an engine that speaks, one without an audio
+        // device, or none at all.
+        Platform::QtSpeaker speaker;
+        QVERIFY(!speaker.Engine());  // made on the first call only
+        const int boxes = Doubles().dialogs.messageBoxes.size();
+        QElapsedTimer timer;
+        timer.start();
+        speaker.Speak(QStringLiteral("B 12"), true);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(speaker.Engine());
+        for (int i = 0; i < 10; ++i) {
+            timer.restart();
+            speaker.Speak(QStringLiteral("O %1").arg(61 + i), true);
+            QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+            QTest::qWait(20);
+        }
+        QTest::qWait(300);
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
+    }
+};
+
+TAVREL_TEST_MAIN(CallingTest)
+#include "test_calling.moc"

@@ -1,0 +1,485 @@
+// The number grid: its two layouts, the sizes of rows, header and font, the cell
+// colours on real pixels, selection, and the full-screen toggle.
+#include "TestSupport.h"
+
+#include "app/MainMenuBar.h"
+#include "caller/BingoWindow.h"
+#include "platform/DesktopCustomButton.h"
+#include "platform/DesktopListBox.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+BingoWindow* freshWindow()
+{
+    CloseAllWindows();
+    BingoWindow* w = BingoWindow::Instance();
+    w->Speech = false;
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("the main window was not exposed");
+    return w;
+}
+
+void switchStyle(BingoWindow* w, int style)
+{
+    switch (style) {
+    case 0: w->_CallStyleAmerican_Action(); break;
+    case 1: w->_CallStyleBritish_Action(); break;
+    default: w->_CallStyleBritishModified_Action(); break;
+    }
+}
+
+void press(BingoWindow* w, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(w->NextNumberButton(), Qt::LeftButton);
+}
+
+QColor pixel(const QImage& image, const QPoint& p)
+{
+    return QColor(image.pixel(p));
+}
+
+// Whether some pixel of the rectangle, away from its edges, has about this colour.
+bool hasPixelLike(const QImage& image, const QRect& r, const QColor& colour)
+{
+    for (int y = r.top() + 2; y < r.bottom() - 2; ++y) {
+        for (int x = r.left() + 2; x < r.right() - 2; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kGreen(0x00, 0xFF, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x80);
+
+} // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Doubles().speech.spoken.clear();
+        Doubles().dialogs.dialogs.clear();
+        Platform::SetScreenList(nullptr);
+    }
+    void cleanupTestCase() { CloseAllWindows(); }
+
+    void americanLayout()
+    {
+        BingoWindow* w = freshWindow();
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->ColumnCount(), 5);
+        QVERIFY(grid->HasHeader());
+        QCOMPARE(grid->RowCount(), 15);
+        const QStringList letters{"B", "I", "N", "G", "O"};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(grid->HeaderAt(c), letters[c]);
+            QCOMPARE(grid->ColumnAlignmentAt(c), 2);
+            for (int r = 0; r < 15; ++r)
+                QCOMPARE(grid->CellTextAt(r, c), QString::number(r + 1 + 15 * c));
+        }
+    }
+
+    void britishLayout_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("British") << 1;
+        QTest::newRow("British (Modified)") << 2;
+    }
+    void britishLayout()
+    {
+        QFETCH(int, style);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, style);
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->ColumnCount(), 10);
+        QVERIFY(!grid->HasHeader());
+        QCOMPARE(grid->HeaderHeight(), 0);
+        QCOMPARE(grid->RowCount(), 9);
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 10; ++c)
+                QCOMPARE(grid->CellTextAt(r, c), QString::number(10 * r + c + 1));
+        }
+        for (int c = 0; c < 10; ++c)
+            QCOMPARE(grid->ColumnAlignmentAt(c), 2);
+    }
+
+    // Row height, header height and font size for a call style reached by a path of
+    // style switches, at a window size.
+    void layoutNumbers_data()
+    {
+        QTest::addColumn<QList<int>>("styles");  // switched to in this order
+        QTest::addColumn<bool>("resetAfter");    // a further reset after the last switch
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("gridHeight");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("fontSize");
+
+        const QSize design(514, 400);
+        // (272 - 4) / 9 = 29.78 -> 29; 29 * 0.7 = 20.3 -> 20.
+        QTest::newRow("British at the design size") << QList<int>{1} << false << design << 272 << 0 << 29 << 20;
+        QTest::newRow("British (Modified) at the design size") << QList<int>{2} << false << design << 272 << 0 << 29 << 20;
+        // Header 16 * 1.5 = 24; (272 - 24 - 4) / 15 = 16.27 -> 16; font 11.
+        QTest::newRow("American, steady") << QList<int>{0} << false << design << 272 << 24 << 16 << 11;
+        // Header 29 * 1.5 = 43.5 -> 43; (272 - 43 - 4) / 15 = 15 raised to 16.
+        QTest::newRow("American right after British") << QList<int>{1, 0} << false << design << 272 << 43 << 16 << 11;
+        QTest::newRow("American after British, reset once more") << QList<int>{1, 0} << true << design << 272 << 24 << 16 << 11;
+        // A small window: never below 16 rows, font 11.
+        QTest::newRow("British in a small window") << QList<int>{1} << false << QSize(200, 200) << 72 << 0 << 16 << 11;
+        QTest::newRow("American in a small window") << QList<int>{0} << false << QSize(200, 200) << 72 << 24 << 16 << 11;
+        // Larger rows: 584 high -> button top 468, grid 456; (456 - 4) / 9 = 50.2 -> 50, font 35.
+        QTest::newRow("British, taller") << QList<int>{1} << false << QSize(514, 584) << 456 << 0 << 50 << 35;
+        // 1000 high: grid 872; (872 - 4) / 9 = 96.4 -> 96; font 67.
+        QTest::newRow("British, 1000 high") << QList<int>{1} << false << QSize(800, 1000) << 872 << 0 << 96 << 67;
+        // 926 high: grid 798; (798 - 4) / 9 = 88.2 -> 88... and at 944: grid 816, (816-4)/9 = 90.2 -> 90, font 63
+        // (0.7 times 90 is 63, not the 62.99... of binary floating point).
+        QTest::newRow("British, rows of 90") << QList<int>{1} << false << QSize(800, 944) << 816 << 0 << 90 << 63;
+    }
+    void layoutNumbers()
+    {
+        QFETCH(QList<int>, styles);
+        QFETCH(bool, resetAfter);
+        QFETCH(QSize, size);
+        QFETCH(int, gridHeight);
+        QFETCH(int, header);
+        QFETCH(int, rowHeight);
+        QFETCH(int, fontSize);
+
+        BingoWindow* w = freshWindow();
+        if (size.width() > 514 || size.height() > 400)
+            w->SetMaximumContentSize(size.width(), size.height());
+        w->SetWidth(size.width());
+        w->SetHeight(size.height());
+        QCOMPARE(w->Width(), size.width());
+        QCOMPARE(w->Height(), size.height());
+        for (int style : styles)
+            switchStyle(w, style);
+        if (resetAfter)
+            w->Reset();
+
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->height(), gridHeight);
+        QCOMPARE(grid->width(), size.width());
+        QCOMPARE(grid->x(), 0);
+        QCOMPARE(grid->y(), 0);
+        QCOMPARE(grid->HeaderHeight(), header);
+        QCOMPARE(grid->RowHeight(), rowHeight);
+        QCOMPARE(grid->DefaultRowHeight(), rowHeight);
+        QCOMPARE(grid->FontSize(), double(fontSize));
+    }
+
+    void buttonsCentred_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("left");
+        QTest::newRow("design width") << 514 << 182;
+        QTest::newRow("odd width") << 301 << 75;      // 151 / 2 = 75.5 -> 75
+        QTest::newRow("narrower than a button") << 65 << -42;  // -85 / 2 = -42.5 -> -42
+        QTest::newRow("minimum width") << 64 << -43;
+    }
+    void buttonsCentred()
+    {
+        QFETCH(int, width);
+        QFETCH(int, left);
+        BingoWindow* w = freshWindow();
+        w->SetWidth(width);
+        QCOMPARE(w->Width(), width);
+        QCOMPARE(w->NextNumberButton()->x(), left);
+        QCOMPARE(w->ResetGameButton()->x(), left);
+        QCOMPARE(w->GameGridListBox()->width(), width);
+    }
+
+    void firstHeaderUsesTheListsOwnRowHeight()
+    {
+        // Before the first sizing the list uses its own row height for its font;
+        // the first American header is one and a half times that.
+        DesktopListBox list;
+        list.SetFontSize(12);
+        list.SetBold(true);
+        QCOMPARE(list.DefaultRowHeight(), -1);
+        QVERIFY(list.RowHeight() > 0);
+    }
+
+    // Cell colours on the rendered grid after k calls.
+    void cellColours_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("American, none") << 0 << 0;
+        QTest::newRow("American, 1") << 0 << 1;
+        QTest::newRow("American, 12") << 0 << 12;
+        QTest::newRow("American, all 75") << 0 << 75;
+        QTest::newRow("British, 37") << 1 << 37;
+        QTest::newRow("British (Modified), all 90") << 2 << 90;
+    }
+    void cellColours()
+    {
+        QFETCH(int, style);
+        QFETCH(int, calls);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, style);
+        press(w, calls);
+        DesktopListBox* grid = w->GameGridListBox();
+        BingoGame* game = w->BingoGameInstance();
+        const QImage image = grid->grab().toImage();
+        QCOMPARE(image.size(), grid->size());
+
+        const qint64 onDisplay = game->GetPreviousNumber();
+        QCOMPARE(onDisplay, calls == 0 ? 0 : game->BingoNumbers[calls - 1]);
+        int red = 0, green = 0, white = 0;
+        for (int r = 0; r <= grid->LastRowIndex(); ++r) {
+            for (int c = 0; c < grid->ColumnCount(); ++c) {
+                const QRect cell = grid->CellRect(r, c);
+                const qint64 n = grid->CellTextAt(r, c).toLongLong();
+                const QColor background = pixel(image, cell.topLeft() + QPoint(2, 2));
+                if (n == onDisplay) {
+                    QCOMPARE(background, kRed);
+                    QVERIFY2(hasPixelLike(image, cell, kWhite), qPrintable(QString::number(n)));
+                    ++red;
+                } else if (game->HasBeenCalled(n)) {
+                    QCOMPARE(background, kGreen);
+                    QVERIFY2(hasPixelLike(image, cell, kBlack), qPrintable(QString::number(n)));
+                    ++green;
+                } else {
+                    QCOMPARE(background, kWhite);
+                    QVERIFY2(hasPixelLike(image, cell, kBlack), qPrintable(QString::number(n)));
+                    ++white;
+                }
+            }
+        }
+        const int total = style == 0 ? 75 : 90;
+        QCOMPARE(red, calls == 0 ? 0 : 1);
+        QCOMPARE(green, calls == 0 ? 0 : calls - 1);
+        QCOMPARE(white, total - calls);
+        // The prepared next number is not marked.
+        if (calls > 0 && calls < total) {
+            const qint64 next = game->GetCurrentNumber();
+            QCOMPARE(next, game->BingoNumbers[calls]);
+            QVERIFY(!game->HasBeenCalled(next));
+        }
+
+        if (grid->HasHeader()) {
+            for (int c = 0; c < grid->ColumnCount(); ++c) {
+                const QRect h = grid->HeaderRect(c);
+                QCOMPARE(pixel(image, h.topLeft() + QPoint(2, 2)), kYellow);
+                QVERIFY(hasPixelLike(image, h, kBlack));  // the letter
+            }
+        }
+
+        // Below the last row the list shows its own background: no cell colour.
+        const QRect last = grid->CellRect(grid->LastRowIndex(), 0);
+        const QRect inner = grid->InnerRect();
+        if (last.bottom() + 3 < inner.bottom()) {
+            const QColor below = pixel(image, QPoint(last.left() + 2, last.bottom() + 3));
+            QVERIFY(below != kRed && below != kGreen && below != kYellow);
+        }
+    }
+
+    void numberOnDisplayIsCentredInItsCell_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<qint64>("number");
+        for (qint64 n : {1, 11, 48, 80, 90}) {
+            QTest::addRow("design size, %lld", n) << false << n;
+            QTest::addRow("full screen, %lld", n) << true << n;
+        }
+    }
+    void numberOnDisplayIsCentredInItsCell()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(qint64, number);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, 1);
+        DesktopListBox* grid = w->GameGridListBox();
+        if (fullScreen) {
+            QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+            QTRY_VERIFY(w->Width() > 514);
+            QVERIFY(grid->FontSize() > 20);
+        }
+        BingoGame* game = w->BingoGameInstance();
+        std::swap(game->BingoNumbers[0], game->BingoNumbers[game->BingoNumbers.indexOf(number)]);
+        press(w, 1);
+        QCOMPARE(game->GetPreviousNumber(), number);
+        const int r = int((number - 1) / 10), c = int((number - 1) % 10);
+        const QRect cell = grid->CellRect(r, c);
+        const QImage image = grid->grab().toImage();
+        // The white text's bounding box within the red cell.
+        QRect text;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor p(image.pixel(x, y));
+                if (p.red() > 200 && p.green() > 200 && p.blue() > 200)
+                    text |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text.height() >= grid->FontSize() * 0.6);  // readable: digits of the font's size
+        // The cell without its grid lines (its last row and column of pixels).
+        const QRect visible = cell.adjusted(0, 0, -1, -1);
+        const int dx = (text.left() - visible.left()) - (visible.right() - text.right());
+        const int dy = (text.top() - visible.top()) - (visible.bottom() - text.bottom());
+        // Glyphs sit in their advance boxes a little off centre: a few pixels.
+        const int slack = 2 + int(grid->FontSize()) / 20;
+        QVERIFY2(std::abs(dx) <= slack, qPrintable(QStringLiteral("dx %1").arg(dx)));
+        QVERIFY2(std::abs(dy) <= slack, qPrintable(QStringLiteral("dy %1").arg(dy)));
+    }
+
+    void noRowStaysSelected()
+    {
+        BingoWindow* w = freshWindow();
+        DesktopListBox* grid = w->GameGridListBox();
+        QVERIFY(!grid->Enabled());
+        for (int row : {0, 3, 14}) {
+            grid->SetSelectedRowIndex(row);
+            QCOMPARE(grid->SelectedRowIndex(), -1);
+        }
+        // Even a list that takes selections is cleared by the handler.
+        grid->SetEnabled(true);
+        QTest::mousePress(grid, Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+        QCOMPARE(grid->SelectedRowIndex(), -1);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+        grid->SetEnabled(false);
+    }
+
+    void pressOnTheDisabledGridReachesTheToggle()
+    {
+        BingoWindow* w = freshWindow();
+        DesktopListBox* grid = w->GameGridListBox();
+        QVERIFY(!grid->Enabled());
+        QVERIFY(w->HasTitleBar());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(5, 2).center());
+        QVERIFY(!w->HasTitleBar());
+        QCOMPARE(grid->SelectedRowIndex(), -1);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(w->HasTitleBar());
+        QCOMPARE(grid->SelectedRowIndex(), -1);
+    }
+
+    void fullScreenRoundTrip_data()
+    {
+        QTest::addColumn<QList<QRect>>("areas");
+        QTest::addColumn<QPoint>("place");  // expected Left, Top after the way back
+        QTest::newRow("one screen") << QList<QRect>{QRect(0, 0, 1920, 1080)} << QPoint(703, 340);
+        // (1279 - 514) / 2 - 100 = 282.5 -> 282; (901 - 400) / 2 + 23 = 273.5 -> 273.
+        QTest::newRow("odd area with a task bar") << QList<QRect>{QRect(-100, 23, 1279, 901)} << QPoint(282, 273);
+        // The last screen of the list counts: (1280 - 514) / 2 + 800 = 1183.
+        QTest::newRow("two screens") << QList<QRect>{QRect(0, 0, 800, 600), QRect(800, 0, 1280, 1000)}
+                                     << QPoint(1183, 300);
+        // -1 / 2 + 0 = -0.5 -> 0 (toward zero, not down).
+        QTest::newRow("area one short of the window") << QList<QRect>{QRect(0, 0, 513, 399)} << QPoint(0, 0);
+    }
+    void fullScreenRoundTrip()
+    {
+        QFETCH(QList<QRect>, areas);
+        QFETCH(QPoint, place);
+        FakeScreens screens;
+        screens.areas = areas;
+        Platform::SetScreenList(&screens);
+
+        BingoWindow* w = freshWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QPointer<QMenuBar> bar = w->MenuBar();
+        QVERIFY(bar);
+        QCOMPARE(bar.data(), static_cast<QMenuBar*>(MainMenuBar::Instance()));
+        press(w, 3);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("3"));
+
+        // Into full screen.
+        DesktopListBox* grid = w->GameGridListBox();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(!w->HasTitleBar());
+        QVERIFY(w->MenuBar() == nullptr);
+        QVERIFY(bar);  // taken off, not deleted
+        QVERIFY(w->IsMaximized());
+        const QRect available = w->screen()->availableGeometry();
+        QTRY_COMPARE(w->geometry(), available);
+        QTRY_COMPARE(w->Width(), available.width());
+        QCOMPARE(w->Height(), available.height());
+        QVERIFY(w->Width() > 514 && w->Height() > 400);
+        // The grid and the buttons follow the new size; the resize started a new game.
+        QCOMPARE(grid->width(), w->Width());
+        QCOMPARE(grid->height(), w->NextNumberButton()->y() - 12);
+        QCOMPARE(w->NextNumberButton()->x(), (w->Width() - 150) / 2);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(w->BingoGameInstance()->Position, qint64(-1));
+        press(w, 2);
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("2"));
+
+        // And back.
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(w->HasTitleBar());
+        QVERIFY(!w->IsMaximized());
+        QCOMPARE(w->MenuBar(), bar.data());
+        QVERIFY(bar->isVisible());
+        QTRY_COMPARE(w->Width(), 514);
+        QTRY_COMPARE(w->Height(), 400);
+        QCOMPARE(w->BingoWidth, qint64(514));
+        QCOMPARE(w->BingoHeight, qint64(400));
+        QTRY_COMPARE(w->Left(), place.x());
+        QTRY_COMPARE(w->Top(), place.y());
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(grid->height(), 272);
+        QCOMPARE(grid->width(), 514);
+        QCOMPARE(w->NextNumberButton()->geometry(), QRect(182, 284, 150, 75));
+        QCOMPARE(w->ResetGameButton()->geometry(), QRect(182, 369, 150, 20));
+        // The designed maximum holds again.
+        w->SetWidth(700);
+        QCOMPARE(w->Width(), 514);
+    }
+
+    void noScreenKeepsThePlace()
+    {
+        FakeScreens none;
+        Platform::SetScreenList(&none);
+        BingoWindow* w = freshWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPoint before(w->Left(), w->Top());
+        DesktopListBox* grid = w->GameGridListBox();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_VERIFY(w->Width() > 514);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_COMPARE(w->Width(), 514);
+        QTRY_COMPARE(QPoint(w->Left(), w->Top()), before);
+        QCOMPARE(w->Height(), 400);
+    }
+
+    void fullScreenInBritishStyle()
+    {
+        FakeScreens screens;
+        screens.areas = {QRect(0, 0, 1920, 1080)};
+        Platform::SetScreenList(&screens);
+        BingoWindow* w = freshWindow();
+        switchStyle(w, 1);
+        DesktopListBox* grid = w->GameGridListBox();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_VERIFY(w->Width() > 514);
+        QCOMPARE(grid->ColumnCount(), 10);
+        QCOMPARE(grid->RowCount(), 9);
+        const int rows = std::max(16, (w->NextNumberButton()->y() - 12 - 4) / 9);
+        QCOMPARE(grid->RowHeight(), rows);
+        QCOMPARE(grid->FontSize(), double(rows * 7 / 10));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
+        QTRY_COMPARE(w->Width(), 514);
+        QCOMPARE(grid->RowHeight(), 29);
+        QCOMPARE(w->CallStyle, qint64(1));
+    }
+};
+
+TAVREL_TEST_MAIN(GridTest)
+#include "test_grid.moc"
