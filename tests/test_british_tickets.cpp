@@ -271,8 +271,8 @@ private slots:
     // Real random numbers: the strip's promises hold for every strip.
     void stripProperties()
     {
-#ifdef TAVREL_SHORT_PROPERTY_RUNS
-        const int strips = TAVREL_SHORT_PROPERTY_RUNS;
+#ifdef __SANITIZE_ADDRESS__
+        const int strips = 20000;  // the sanitizer build runs about three times slower
 #else
         const int strips = 100000;
 #endif

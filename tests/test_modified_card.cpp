@@ -72,11 +72,7 @@ private slots:
     // Real random numbers: every card holds 1 to 90 once, column c holding 9c+1 to 9c+9.
     void cardProperties()
     {
-#ifdef TAVREL_SHORT_PROPERTY_RUNS
-        const int cards = TAVREL_SHORT_PROPERTY_RUNS;
-#else
         const int cards = 100000;
-#endif
         Platform::SetRandom(nullptr);
         // How often each number stood in each row, to see that every row takes every
         // number of its column, both ends of the draw included.

@@ -35,12 +35,12 @@ qint64 Trunc(double v)
     return static_cast<qint64>(v);
 }
 
-// How many cells of the row starting at row hold a number.
-qint64 NumbersInRow(const qint64* row)
+// How many cells of the row starting at cell s hold a number.
+qint64 NumbersInRow(const QVector<qint64>& strip, qint64 s)
 {
     qint64 n = 0;
     for (qint64 c = 0; c < kColumns; ++c)
-        if (row[c] > 0)
+        if (strip[s + c] > 0)
             ++n;
     return n;
 }
@@ -84,10 +84,9 @@ QVector<qint64> BingoCards::GenerateSixTicketsWithAll90Numbers()
 
     // Fisher-Yates from the end: 89 draws.
     Platform::RandomSource& random = Platform::Random();
-    qint64* shuffled = pool.data();
     for (qint64 i = 89; i >= 1; --i) {
         const qint64 j = random.InRange(0, i);
-        std::swap(shuffled[i], shuffled[j]);
+        std::swap(pool[i], pool[j]);
     }
 
     for (qint64 k = 0; k < kTickets; ++k) {
@@ -102,6 +101,8 @@ void BingoCards::PlaceNumbersInSingleTicket(QVector<qint64>& strip, qint64 base,
 {
     // Ascending numbers give ascending column lists.
     QVector<qint64> columns[kColumns];
+    for (QVector<qint64>& column : columns)
+        column.reserve(numbers.size());
     for (qint64 n : numbers)
         columns[GetColumnForNumber(n)].append(n);
 
@@ -129,24 +130,22 @@ void BingoCards::PlaceColumnNumbers(QVector<qint64>& strip, qint64 base, qint64 
             rows[chosen++] = row;
     }
 
-    qint64* cells = strip.data() + base;
     for (qint64 i = 0; i < count; ++i)
-        cells[kColumns * rows[i] + column] = numbers[i];
+        strip[base + kColumns * rows[i] + column] = numbers[i];
 }
 
 void BingoCards::EnsureFiveNumbersPerRow(QVector<qint64>& strip, qint64 base)
 {
     Platform::RandomSource& random = Platform::Random();
-    qint64* ticket = strip.data() + base;
     for (qint64 r = 0; r < kRows; ++r) {
-        qint64* row = ticket + kColumns * r;
-        qint64 n = NumbersInRow(row);
+        const qint64 s = base + kColumns * r;
+        qint64 n = NumbersInRow(strip, s);
 
         // Trim: blank numbers chosen at random until five are left. They leave the strip.
         while (n > kMaxPerRow) {
             const qint64 c = random.InRange(0, 8);
-            if (row[c] > 0) {
-                row[c] = 0;
+            if (strip.at(s + c) > 0) {
+                strip[s + c] = 0;
                 --n;
             }
         }
@@ -157,7 +156,7 @@ void BingoCards::EnsureFiveNumbersPerRow(QVector<qint64>& strip, qint64 base)
         while (n < kMaxPerRow) {
             qint64 e = -1;
             for (qint64 c = 0; c < kColumns; ++c) {
-                if (row[c] == 0) {
+                if (strip.at(s + c) == 0) {
                     e = c;
                     break;
                 }
@@ -169,17 +168,17 @@ void BingoCards::EnsureFiveNumbersPerRow(QVector<qint64>& strip, qint64 base)
             for (qint64 q = 0; q < kRows; ++q) {
                 if (q == r)
                     continue;
-                qint64* donorRow = ticket + kColumns * q;
-                if (donorRow[e] > 0 && NumbersInRow(donorRow) > kMaxPerRow) {
-                    taken = donorRow[e];
-                    donorRow[e] = 0;
+                const qint64 donor = base + kColumns * q + e;
+                if (strip.at(donor) > 0 && NumbersInRow(strip, base + kColumns * q) > kMaxPerRow) {
+                    taken = strip[donor];
+                    strip[donor] = 0;
                     break;
                 }
             }
             if (taken == 0)
                 break;
 
-            row[e] = taken;
+            strip[s + e] = taken;
             ++n;
         }
     }

@@ -29,7 +29,6 @@ QVector<qint64> BingoCards::GenerateBingoNumbers()
 
     // Column by column, top row first; a number already in the column is drawn
     // again, and the rejected draw counts like any other.
-    qint64* card = cells.data();
     for (qint64 c = 0; c < kColumns; ++c) {
         qint64 used[kRows];  // the column's numbers so far
         qint64 count = 0;
@@ -38,7 +37,7 @@ QVector<qint64> BingoCards::GenerateBingoNumbers()
             while (std::find(used, used + count, n) != used + count)
                 n = random.InRange(0, 8) + 9 * c + 1;
             used[count++] = n;
-            card[kColumns * r + c] = n;
+            cells[kColumns * r + c] = n;
         }
     }
     return cells;
