@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 TestServices& Doubles()
 {
@@ -20,6 +21,11 @@ void CloseAllWindows()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    // Closing the main window quits: with no event loop running, that leaves a quit
+    // request behind that would end the next nested loop at once. One short run of
+    // the application's loop clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 int RunTests(QObject* testObject, int argc, char** argv)

@@ -8,11 +8,19 @@
 
 #include <exception>
 
+// The program's own files live in the library's resources.
+static void initResources()
+{
+    Q_INIT_RESOURCE(tavrel);
+}
+
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    initResources();
     setApplicationName(QStringLiteral("Tavrel Bingo"));
-    setApplicationDisplayName(QStringLiteral("Tavrel Bingo"));
+    // No display name of its own: Qt would append it to every window title
+    // ("... — Tavrel Bingo"); applicationDisplayName() falls back on the name.
     setOrganizationName(QStringLiteral("Tavrel Software"));
     setApplicationVersion(QStringLiteral("1.2.0.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/tavrel-bingo.png")));

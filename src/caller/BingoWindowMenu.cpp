@@ -13,6 +13,7 @@
 #include "printing/BingoCards.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QUrl>
 
@@ -112,13 +113,33 @@ bool BingoWindow::_CallStyleBritishModified_Action()
 
 // ---- Help documents ---------------------------------------------------------------
 
+namespace {
+// The item called name in folder, with a symbolic link resolved to what it points
+// at. The item need not exist.
+QString childItem(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+} // namespace
+
 bool BingoWindow::openHelpDocument(const QString& fileName)
 {
-    const ExecutableFileItem exe = App::Instance()->ExecutableFile();
-    const QDir docs(QDir(exe.ParentPath).filePath(QStringLiteral("Docs")));
-    // Nothing checks that the folder or the file exists: the system's handler has
-    // the last word on a missing document.
-    Platform::GotoURL(QUrl::fromLocalFile(docs.filePath(fileName)));
+    const App* app = App::Instance();
+    if (!app)
+        throw NilObjectException(QStringLiteral("there is no application object"));
+    const ExecutableFileItem exe = app->ExecutableFile();
+    if (exe.ParentPath.isEmpty())
+        throw NilObjectException(QStringLiteral("the executable has no containing folder"));
+    const QString docs = childItem(exe.ParentPath, QStringLiteral("Docs"));
+    const QString document = childItem(docs, fileName);
+    // Nothing checks that the folder or the document exists: the system's handler
+    // has the last word on a missing document.
+    Platform::GotoURL(QUrl::fromLocalFile(document));
     return true;
 }
 

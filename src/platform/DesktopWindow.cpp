@@ -90,6 +90,7 @@ void DesktopWindow::SetMenuBar(QMenuBar* bar)
     m_menuBar = bar;
     if (bar) {
         m_layout->setMenuBar(bar);  // reparents it to this window
+        bar->setVisible(true);
         m_menuConnection = connect(bar, &QMenuBar::triggered, this, &DesktopWindow::MenuItemChosen);
     }
     updateSizeLimits();
@@ -159,6 +160,13 @@ void DesktopWindow::SetContentSize(int width, int height)
         m_contentSize = QSize(width, height);
     m_content->resize(width, height);
     resize(width, height + menuBarHeight(width));
+    if (isVisible()) {
+        // The menu bar may wrap at the new width: settle the layout and correct once.
+        m_layout->activate();
+        const int diff = height - m_content->height();
+        if (diff != 0)
+            resize(this->width(), this->height() + diff);
+    }
 }
 
 void DesktopWindow::SetMinimumContentSize(int width, int height)

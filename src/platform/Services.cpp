@@ -58,7 +58,7 @@ public:
     void MessageBox(const QString& text) override
     {
         QMessageBox box;
-        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        box.setWindowTitle(QGuiApplication::applicationName());
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

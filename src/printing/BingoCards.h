@@ -5,7 +5,11 @@
 #include <QVector>
 #include <QtGlobal>
 
+class DesktopRadioGroup;
+class DesktopTextField;
 class PageSurface;
+class QLabel;
+class QPushButton;
 
 // The print window: a card count, a style and "Print".
 class BingoCards : public DesktopWindow {
@@ -15,10 +19,23 @@ public:
     QString FullClassName() const override { return QString::fromLatin1(kFullClassName); }
     static BingoCards* Instance();
 
+    // Controls, by name.
+    QLabel* lblNumberOfCards() const;
+    DesktopTextField* txtNumberOfBarcodes() const;
+    QPushButton* btnPrint() const;
+    QPushButton* btnCancel() const;
+    QLabel* lblWorking() const;
+    DesktopRadioGroup* radStyle() const;
+
+    // Handlers. The key filter answers true to consume the key.
+    bool txtNumberOfBarcodes_KeyDown(DesktopTextField* field, const QString& key);
+    void btnPrint_Pressed(QPushButton* button);
+    void btnCancel_Pressed(QPushButton* button);
+
     // Print runs: count pages, each drawn by the style's page routine.
-    void PrintBingoCards(qint64 count);
-    void PrintBritishBingoTickets(qint64 count);
-    void PrintAmericanBingoCards(qint64 count);
+    virtual void PrintBingoCards(qint64 count);
+    virtual void PrintBritishBingoTickets(qint64 count);
+    virtual void PrintAmericanBingoCards(qint64 count);
 
     // Page routines and generators. They read nothing of any window, so they are
     // static and can be driven on their own.
@@ -44,4 +61,6 @@ public:
 
 protected:
     void Layout() override;
+    void CreateControls() override;
+    void _CreateControls0();
 };

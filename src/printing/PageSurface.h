@@ -33,4 +33,9 @@ public:
 
     // Moves on to a fresh sheet. Throws RuntimeException when that fails.
     virtual void NextPage() = 0;
+
+    // Ends the print job once every page is drawn. Throws RuntimeException when the
+    // job could not be completed. A surface that is released without it still ends
+    // its job, keeping the pages drawn so far.
+    virtual void Finish() {}
 };

@@ -1,0 +1,83 @@
+#include "printing/BingoCards.h"
+
+#include "platform/Services.h"
+#include "printing/PageSurface.h"
+
+namespace {
+// The first number of each column's range: B 1-15, I 16-30, N 31-45, G 46-60, O 61-75.
+constexpr qint64 kColumnStart[5] = {1, 16, 31, 46, 61};
+const char* const kLetters[5] = {"B", "I", "N", "G", "O"};
+constexpr qint64 kTop = 180;
+
+// Truncation toward zero of a page measure.
+qint64 trunc64(double v)
+{
+    return static_cast<qint64>(v);
+}
+} // namespace
+
+QVector<qint64> BingoCards::GenerateAmericanBingoNumbers()
+{
+    QVector<qint64> cells(25, 0);
+    for (int c = 0; c < 5; ++c) {
+        QVector<qint64> used;
+        for (int r = 0; r < 5; ++r) {
+            if (r == 2 && c == 2) {
+                cells[12] = 0;  // the free centre: no draw
+                continue;
+            }
+            qint64 v = Platform::Random().InRange(0, 14) + kColumnStart[c];
+            while (used.contains(v))
+                v = Platform::Random().InRange(0, 14) + kColumnStart[c];
+            used.append(v);
+            cells[5 * r + c] = v;
+        }
+    }
+    return cells;
+}
+
+void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
+{
+    const double w = g.Width();
+    const qint64 cell = trunc64(w - 72) / 5;
+    const qint64 left = trunc64(w - 5 * cell) / 2;
+
+    // Column letters, centred over their columns.
+    g.SetTextSize(cell / 3);
+    g.SetBold(true);
+    for (int i = 0; i < 5; ++i) {
+        const QString letter = QString::fromLatin1(kLetters[i]);
+        const qint64 lw = trunc64(g.StringWidth(letter));
+        g.DrawString(letter, left + i * cell + (cell - lw) / 2, kTop - 40, 0, false);
+    }
+
+    g.SetTextSize(cell / 3);
+    g.SetBold(true);
+    const QVector<qint64> numbers = GenerateAmericanBingoNumbers();
+
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const qint64 x = left + c * cell;
+            const qint64 y = kTop + r * cell;
+            g.SetPenWidth(3);
+            g.DrawRect(x, y, cell, cell);
+            g.SetPenWidth(1);
+
+            QString text;
+            if (r == 2 && c == 2) {
+                text = QStringLiteral("FREE");
+                g.SetTextSize(cell / 4);
+            } else {
+                text = QString::number(numbers.at(5 * r + c));
+                g.SetTextSize(cell / 3);
+            }
+            const qint64 tw = trunc64(g.StringWidth(text));
+            const qint64 th = trunc64(g.TextHeight());
+            g.DrawString(text, x + (cell - tw) / 2, y + (cell + th) / 2, 0, false);
+        }
+    }
+
+    g.SetTextSize(18);
+    g.SetBold(true);
+    g.DrawString(QStringLiteral("Card #") + QString::number(cardNumber), left, kTop + 5 * cell + 50, 0, false);
+}

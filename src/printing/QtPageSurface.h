@@ -1,0 +1,61 @@
+#pragma once
+
+#include "printing/PageSurface.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// The page surface of a print job on a QPrinter. Units are the printer's device
+// pixels; a text size is a pixel size in those units. Text and lines are black in
+// the application's default font.
+//
+// The job starts with the first use of the surface, so a run that draws nothing
+// sends nothing to the printer (and writes no file). Failures (the printer cannot
+// be started, a new sheet cannot be started, the printer reports an error) throw
+// RuntimeException.
+class QtPageSurface : public PageSurface {
+public:
+    explicit QtPageSurface(QPrinter& printer);
+    ~QtPageSurface() override;
+
+    QtPageSurface(const QtPageSurface&) = delete;
+    QtPageSurface& operator=(const QtPageSurface&) = delete;
+
+    double Width() const override;
+    double Height() const override;
+
+    double TextSize() const override { return m_textSize; }
+    void SetTextSize(double size) override;
+    bool Bold() const override { return m_bold; }
+    void SetBold(bool bold) override;
+    double PenWidth() const override { return m_penWidth; }
+    void SetPenWidth(double width) override { m_penWidth = width; }
+
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+
+    void DrawRect(double x, double y, double width, double height) override;
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+
+    void NextPage() override;
+    void Finish() override;
+
+    QPrinter& Printer() const { return m_printer; }
+
+private:
+    void start();
+    void applyFont();
+    void checkPrinter(const QString& what);
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    double m_textSize = 12;
+    bool m_bold = false;
+    double m_penWidth = 1;
+    bool m_fontDirty = true;
+    bool m_started = false;
+    bool m_finished = false;
+};

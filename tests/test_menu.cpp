@@ -1,0 +1,504 @@
+// Menu dispatch and the caller's menu actions: the bindings, the call styles, the
+// help documents, the caller instructions, Exit and the menu-item accessors.
+#include "TestSupport.h"
+
+#include "app/MainMenuBar.h"
+#include "caller/BingoWindow.h"
+#include "platform/DesktopCustomButton.h"
+#include "platform/DesktopListBox.h"
+#include "platform/RuntimeException.h"
+#include "platform/WindowRegister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// The thirteen choosable items, in the order the main window binds them.
+const QStringList kBoundItems{
+    QStringLiteral("FilePrintCards"),           QStringLiteral("HelpAbout"),
+    QStringLiteral("HelpLicense"),              QStringLiteral("FileQuit"),
+    QStringLiteral("SpeechOnOff"),              QStringLiteral("HelpGamesBritishModified"),
+    QStringLiteral("HelpLinuxInfo"),            QStringLiteral("CallStyleAmerican"),
+    QStringLiteral("CallStyleBritish"),         QStringLiteral("CallStyleBritishModified"),
+    QStringLiteral("HelpGamesBritish"),         QStringLiteral("HelpGamesAmerican"),
+    QStringLiteral("HelpCallerInstructions"),
+};
+
+const QStringList kUnboundEntries{
+    QStringLiteral("FileMenu"),           QStringLiteral("CallStyleMenu"),      QStringLiteral("SpeechMenu"),
+    QStringLiteral("HelpMenu"),           QStringLiteral("UntitledSeparator"),  QStringLiteral("UntitledSeparator0"),
+    QStringLiteral("UntitledSeparator1"), QStringLiteral("UntitledSeparator2"),
+};
+
+const QString kDocs[] = {QStringLiteral("American-Style-Bingo.html"), QStringLiteral("British-Style-90-Ball-Bingo.html"),
+                         QStringLiteral("Bingo_Game_Variations_Reference.html")};
+
+QAction* barItem(const QString& name)
+{
+    QAction* item = MainMenuBar::Instance()->Lookup(name);
+    if (!item)
+        qFatal("no menu entry %s", qPrintable(name));
+    return item;
+}
+
+// Runs the application's event loop, does `chosen` once it runs, and returns the
+// loop's exit status; 99 if nothing ended the loop within two seconds.
+template <class F>
+int exitStatusOfLoopRunning(F chosen)
+{
+    QTimer::singleShot(0, qApp, chosen);
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+// Plays a game of the current style to its end, so "Next Number" is disabled.
+void playToTheEnd(BingoWindow* w)
+{
+    for (int i = 0; i < 90 && w->NextNumberButton()->Enabled(); ++i)
+        w->NextNumberButton_Pressed(w->NextNumberButton());
+}
+
+} // namespace
+
+using AccessorFn = QAction* (BingoWindow::*)() const;
+Q_DECLARE_METATYPE(AccessorFn)
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+    BingoWindow* w = nullptr;
+
+private slots:
+    void init()
+    {
+        CloseAllWindows();
+        Doubles().urls.opened.clear();
+        Doubles().dialogs.dialogs.clear();
+        Doubles().dialogs.messageBoxes.clear();
+        Doubles().dialogs.answers.clear();
+        w = BingoWindow::Instance();
+    }
+
+    void cleanupTestCase() { CloseAllWindows(); }
+
+    // ---- Binding ----------------------------------------------------------------
+
+    void bindingTableHasTheThirteenItemsInOrder()
+    {
+        QCOMPARE(w->MenuHandlerNames(), kBoundItems);
+        // Every entry of the bar is either bound or one of the menus and separators.
+        const auto entries = MainMenuBar::Instance()->Entries();
+        QCOMPARE(entries.size(), kBoundItems.size() + kUnboundEntries.size());
+        for (QAction* entry : entries)
+            QVERIFY2(kBoundItems.contains(entry->objectName()) != kUnboundEntries.contains(entry->objectName()),
+                     qPrintable(entry->objectName()));
+    }
+
+    void menusAndSeparatorsHaveNoHandler_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kUnboundEntries)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void menusAndSeparatorsHaveNoHandler()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!w->HasMenuHandler(name));
+        QVERIFY(!w->HandleMenu(name));
+        // Choosing one (a menu's own action, a separator) does nothing either.
+        const QString title = w->Title();
+        barItem(name)->trigger();
+        QCOMPARE(w->Title(), title);
+        QVERIFY(Doubles().urls.opened.isEmpty());
+        QVERIFY(Doubles().dialogs.dialogs.isEmpty());
+    }
+
+    // The five actions that show another window: its one instance, visible,
+    // modeless and without a parent; a second choice shows the same window.
+    void windowActions_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
+        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+    }
+    void windowActions()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        QVERIFY(!WindowRegister::Find(windowClass));
+
+        QVERIFY(w->HandleMenu(item));
+        QPointer<DesktopWindow> shown = WindowRegister::Find(windowClass);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->isWindow());
+        QVERIFY(!shown->parentWidget());
+        QVERIFY(!shown->isModal());
+
+        QVERIFY(w->HandleMenu(item));
+        QCOMPARE(WindowRegister::Find(windowClass), shown.data());
+
+        shown->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!WindowRegister::Find(windowClass));
+        QVERIFY(w->isVisible());
+    }
+
+    // A choice in the real menu bar reaches the bound action; with the bar taken
+    // off the window (full screen) nothing is dispatched.
+    void choiceInTheMenuBarRunsTheAction_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("attached");
+        for (const char* item : {"CallStyleBritish", "HelpGamesAmerican", "HelpCallerInstructions", "HelpAbout"}) {
+            QTest::addRow("%s", item) << QString::fromLatin1(item) << true;
+            QTest::addRow("%s, no menu bar", item) << QString::fromLatin1(item) << false;
+        }
+    }
+    void choiceInTheMenuBarRunsTheAction()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, attached);
+        if (!attached) {
+            w->SetMenuBar(nullptr);
+            QVERIFY(!w->MenuBar());
+        }
+        barItem(item)->trigger();
+        if (!attached)
+            w->SetMenuBar(MainMenuBar::Instance());
+
+        const bool ran = item == QLatin1String("CallStyleBritish") ? w->CallStyle == 1
+                         : item == QLatin1String("HelpGamesAmerican")
+                             ? Doubles().urls.opened.size() == 1
+                         : item == QLatin1String("HelpCallerInstructions")
+                             ? Doubles().dialogs.dialogs.size() == 1
+                             : WindowRegister::Find(QStringLiteral("winAbout.winAbout")) != nullptr;
+        QCOMPARE(ran, attached);
+        if (attached && item == QLatin1String("CallStyleBritish"))
+            QCOMPARE(w->Title(), QStringLiteral("Tavrel Bingo - British Style"));
+    }
+
+    // ---- Call styles -------------------------------------------------------------
+
+    void callStyles_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<qint64>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("numbers");
+
+        const QString am = QStringLiteral("CallStyleAmerican"), br = QStringLiteral("CallStyleBritish"),
+                      mo = QStringLiteral("CallStyleBritishModified");
+        const QString amTitle = QStringLiteral("Tavrel Bingo - American Style");
+        const QString brTitle = QStringLiteral("Tavrel Bingo - British Style");
+        const QString moTitle = QStringLiteral("Tavrel Bingo - British Style (Modified)");
+        QTest::newRow("American after British") << br << am << qint64(0) << amTitle << 5 << 15 << 75;
+        QTest::newRow("American again") << am << am << qint64(0) << amTitle << 5 << 15 << 75;
+        QTest::newRow("British after American") << am << br << qint64(1) << brTitle << 10 << 9 << 90;
+        QTest::newRow("British again") << br << br << qint64(1) << brTitle << 10 << 9 << 90;
+        QTest::newRow("Modified after American") << am << mo << qint64(2) << moTitle << 10 << 9 << 90;
+        QTest::newRow("Modified after British") << br << mo << qint64(2) << moTitle << 10 << 9 << 90;
+        QTest::newRow("Modified again") << mo << mo << qint64(2) << moTitle << 10 << 9 << 90;
+    }
+    void callStyles()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, item);
+        QFETCH(qint64, style);
+        QFETCH(QString, title);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, numbers);
+
+        QVERIFY(w->HandleMenu(before));
+        // A game that has run to its end: "Next Number" is disabled.
+        playToTheEnd(w);
+        QVERIFY(w->TotalNumbers > 0);
+        QVERIFY(!w->NextNumberButton()->Enabled());
+        Doubles().dialogs.dialogs.clear();
+
+        QVERIFY(w->HandleMenu(item));
+
+        QCOMPARE(w->CallStyle, style);
+        QCOMPARE(w->Title(), title);
+        QCOMPARE(BingoWindow::Instance(), w);
+        // No confirmation is asked for.
+        QVERIFY(Doubles().dialogs.dialogs.isEmpty());
+
+        // The grid of the style.
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->ColumnCount(), columns);
+        QCOMPARE(grid->RowCount(), rows);
+        QCOMPARE(grid->HasHeader(), style == 0);
+        if (style == 0) {
+            const QStringList letters{"B", "I", "N", "G", "O"};
+            for (int c = 0; c < 5; ++c) {
+                QCOMPARE(grid->HeaderAt(c), letters[c]);
+                QCOMPARE(grid->CellTextAt(0, c), QString::number(1 + 15 * c));
+                QCOMPARE(grid->CellTextAt(14, c), QString::number(15 + 15 * c));
+            }
+        } else {
+            QCOMPARE(grid->CellTextAt(0, 0), QStringLiteral("1"));
+            QCOMPARE(grid->CellTextAt(0, 9), QStringLiteral("10"));
+            QCOMPARE(grid->CellTextAt(8, 9), QStringLiteral("90"));
+        }
+
+        // A fresh game of the style: the draw order was made after the style was
+        // stored.
+        QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), numbers);
+        QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
+        QCOMPARE(w->NextNumber, QStringLiteral("-"));
+        QCOMPARE(w->TotalNumbers, qint64(0));
+        QVERIFY(w->NextNumberButton()->Enabled());
+
+        // The first call of the new game is in the new style.
+        w->NextNumberButton_Pressed(w->NextNumberButton());
+        const QString called = w->NumberCalledLabel()->text();
+        QCOMPARE(called.contains(QRegularExpression(QStringLiteral("^[BINGO] \\d+$"))), style == 0);
+        QCOMPARE(called.contains(QRegularExpression(QStringLiteral("^\\d+$"))), style != 0);
+    }
+
+    // ---- Help documents ------------------------------------------------------------
+
+    void helpDocuments_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("docs");  // "missing", "folder" or "link"
+        const char* items[] = {"HelpGamesAmerican", "HelpGamesBritish", "HelpGamesBritishModified"};
+        for (int i = 0; i < 3; ++i) {
+            for (const char* docs : {"missing", "folder", "link"})
+                QTest::addRow("%s, Docs %s", items[i], docs) << items[i] << kDocs[i] << docs;
+        }
+    }
+    void helpDocuments()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        QFETCH(QString, docs);
+
+        // The running executable here is the test program: its folder gets a
+        // "Docs" of our making for the duration of the test.
+        const QDir exeDir(QCoreApplication::applicationDirPath());
+        const QString docsPath = exeDir.filePath(QStringLiteral("Docs"));
+        QVERIFY2(!QFileInfo::exists(docsPath) && !QFileInfo(docsPath).isSymLink(), "Docs beside the test program");
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QString expected = QDir(docsPath).filePath(file);
+        const auto removeDocs = qScopeGuard([&] {
+            if (QFileInfo(docsPath).isSymLink())
+                QFile::remove(docsPath);
+            else
+                QDir(docsPath).removeRecursively();
+        });
+        if (docs == QLatin1String("folder")) {
+            QVERIFY(exeDir.mkdir(QStringLiteral("Docs")));
+        } else if (docs == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere.path(), docsPath));
+            expected = QDir(QFileInfo(elsewhere.path()).canonicalFilePath()).filePath(file);
+        }
+        if (docs != QLatin1String("missing")) {
+            QFile doc(QDir(docsPath).filePath(file));
+            QVERIFY(doc.open(QIODevice::WriteOnly));
+        }
+
+        QVERIFY(w->HandleMenu(item));
+        QCOMPARE(Doubles().urls.opened.size(), 1);
+        const QUrl url = Doubles().urls.opened.first();
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.scheme(), QStringLiteral("file"));
+        QCOMPARE(url.toLocalFile(), expected);
+        // A missing document is left to the system's handler: no message.
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QVERIFY(Doubles().dialogs.dialogs.isEmpty());
+    }
+
+    // The documents themselves: beside the built program, self-contained pages.
+    void helpDocumentsShipWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : kDocs)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void helpDocumentsShipWithTheProgram()
+    {
+        QFETCH(QString, file);
+        QFile source(QStringLiteral(TAVREL_SOURCE_DIR "/resources/Docs/") + file);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+        const QString html = QString::fromUtf8(source.readAll());
+        QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(html.contains(QStringLiteral("<html lang=\"en\">")));
+        QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+        QVERIFY(html.contains(QRegularExpression(QStringLiteral("<title>[^<]+</title>"))));
+        QVERIFY(html.contains(QStringLiteral("<h1>")));
+        QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+        QVERIFY(!html.contains(QRegularExpression(QStringLiteral("(src|href)\\s*=\\s*\"(https?:)?//"),
+                                                  QRegularExpression::CaseInsensitiveOption)));
+        // Links between the documents point at documents that exist.
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(QFileInfo::exists(QStringLiteral(TAVREL_SOURCE_DIR "/resources/Docs/") + target),
+                     qPrintable(target));
+        }
+
+        const QString exeDir = qEnvironmentVariable("TAVREL_EXE_DIR");
+        if (exeDir.isEmpty())
+            QSKIP("TAVREL_EXE_DIR is not set; run through ctest");
+        QFile built(exeDir + QStringLiteral("/Docs/") + file);
+        QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+        QCOMPARE(QString::fromUtf8(built.readAll()), html);
+    }
+
+    // ---- Caller instructions -------------------------------------------------------
+
+    void callerInstructions_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << int(Platform::DialogButton::Action);
+        QTest::newRow("closed") << int(Platform::DialogButton::Cancel);
+    }
+    void callerInstructions()
+    {
+        QFETCH(int, answer);
+        w->NextNumberButton_Pressed(w->NextNumberButton());
+        const QString title = w->Title();
+        const QString called = w->NumberCalledLabel()->text();
+        const qint64 total = w->TotalNumbers;
+        const qint64 style = w->CallStyle;
+        Doubles().dialogs.answers.enqueue(static_cast<Platform::DialogButton>(answer));
+
+        QVERIFY(w->HandleMenu(QStringLiteral("HelpCallerInstructions")));
+
+        QCOMPARE(Doubles().dialogs.dialogs.size(), 1);
+        const ScriptedDialogs::Shown& d = Doubles().dialogs.dialogs.first();
+        const QString eol = Platform::EndOfLine();
+#ifndef Q_OS_WIN
+        QCOMPARE(eol, QStringLiteral("\n"));
+#endif
+        const QString expected =
+            QStringLiteral("\u2022 If you click on the Number Grid the display goes full screen.") + eol +
+            QStringLiteral("Warning: This will also reset the game!") + eol + eol +
+            QStringLiteral("\u2022 If you click on the Number Grid the display again the display goes back to "
+                           "normal.") +
+            eol + QStringLiteral("Warning: This will also reset the game!") + eol + eol +
+            QStringLiteral("\u2022 You can find the function for printing Bingo cards in the different styles in "
+                           "the File menu.") +
+            eol + eol + QStringLiteral("\u2022 You can turn the speech function on and off in the Speech menu.") +
+            eol + eol +
+            QStringLiteral("\u2022 You can switch between the different calling styles in the Call Style menu.");
+        QCOMPARE(d.Message, expected);
+        QCOMPARE(d.Message.count(eol), 10);
+        QCOMPARE(d.Message.split(eol).size(), 11);
+        QCOMPARE(d.Message.count(QChar(0x2022)), 5);
+        QVERIFY(!d.Message.endsWith(eol));
+
+        QCOMPARE(d.Title, QStringLiteral("Caller Instructions"));
+        QCOMPARE(d.IconType, -1);
+        QCOMPARE(d.ActionButton.Caption, QStringLiteral("OK"));
+        QVERIFY(d.ActionButton.Visible);
+        QVERIFY(!d.CancelButton.Visible);
+        QVERIFY(!d.AlternateActionButton.Visible);
+        QCOMPARE(d.AlternateActionButton.Caption, QStringLiteral("Cancel"));
+
+        // Closing it changes nothing.
+        QCOMPARE(w->Title(), title);
+        QCOMPARE(w->NumberCalledLabel()->text(), called);
+        QCOMPARE(w->TotalNumbers, total);
+        QCOMPARE(w->CallStyle, style);
+        QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
+    // ---- Exit ------------------------------------------------------------------------
+
+    void exitEndsTheEventLoopWithZero_data()
+    {
+        QTest::addColumn<bool>("throughMenuBar");
+        QTest::newRow("bound action") << false;
+        QTest::newRow("chosen in the menu bar") << true;
+    }
+    void exitEndsTheEventLoopWithZero()
+    {
+        QFETCH(bool, throughMenuBar);
+        bool answered = false;
+        const int status = exitStatusOfLoopRunning([this, throughMenuBar, &answered] {
+            if (throughMenuBar)
+                barItem(QStringLiteral("FileQuit"))->trigger();
+            else
+                answered = w->HandleMenu(QStringLiteral("FileQuit"));
+        });
+        QCOMPARE(status, 0);
+        if (!throughMenuBar)
+            QVERIFY(answered);
+    }
+
+    // ---- Menu-item accessors ---------------------------------------------------------
+
+    void accessors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<AccessorFn>("accessor");
+#define ACCESSOR(n) QTest::newRow(#n) << QStringLiteral(#n) << static_cast<AccessorFn>(&BingoWindow::n)
+        ACCESSOR(HelpMenu);
+        ACCESSOR(HelpLicense);
+        ACCESSOR(HelpAbout);
+        ACCESSOR(UntitledSeparator0);
+        ACCESSOR(HelpLinuxInfo);
+        ACCESSOR(UntitledSeparator1);
+        ACCESSOR(HelpGamesBritishModified);
+        ACCESSOR(HelpGamesBritish);
+        ACCESSOR(HelpGamesAmerican);
+        ACCESSOR(UntitledSeparator2);
+        ACCESSOR(HelpCallerInstructions);
+        ACCESSOR(SpeechMenu);
+        ACCESSOR(SpeechOnOff);
+        ACCESSOR(CallStyleMenu);
+        ACCESSOR(CallStyleBritishModified);
+        ACCESSOR(CallStyleBritish);
+        ACCESSOR(CallStyleAmerican);
+        ACCESSOR(FileMenu);
+        ACCESSOR(FileQuit);
+        ACCESSOR(UntitledSeparator);
+        ACCESSOR(FilePrintCards);
+#undef ACCESSOR
+    }
+    void accessors()
+    {
+        QFETCH(QString, name);
+        QFETCH(AccessorFn, accessor);
+
+        QAction* entry = (w->*accessor)();
+        QVERIFY(entry);
+        QCOMPARE(entry->objectName(), name);
+        QCOMPARE(entry, MainMenuBar::Instance()->Lookup(name));
+        QCOMPARE(MainMenuBar::IsQuitItem(entry), name == QLatin1String("FileQuit"));
+
+        // Full screen: the window shows no menu bar, so there is nothing to search.
+        DesktopListBox* grid = w->GameGridListBox();
+        w->GameGridListBox_MouseDown(grid, 10, 10);
+        QVERIFY(!w->MenuBar());
+        QVERIFY_THROWS_EXCEPTION(NilObjectException, (w->*accessor)());
+
+        // Back to normal: the same entry again.
+        w->GameGridListBox_MouseDown(grid, 10, 10);
+        QVERIFY(w->MenuBar());
+        QCOMPARE((w->*accessor)(), entry);
+    }
+};
+
+TAVREL_TEST_MAIN(MenuTest)
+#include "test_menu.moc"

@@ -1,0 +1,364 @@
+#include "TestSupport.h"
+
+#include "PrintingDoubles.h"
+#include "RecordingSurface.h"
+#include "printing/BingoCards.h"
+#include "printing/QtPageSurface.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// Throws on the given drawing call (1-based) of the given page (1-based).
+struct FailingSurface : RecordingSurface {
+    int failPage = 0;
+    int failAtCall = 0;
+    bool foreignFailure = false;  // throw something other than RuntimeException
+    int calls = 0;
+    int page = 1;
+
+    void NextPage() override
+    {
+        RecordingSurface::NextPage();
+        ++page;
+        calls = 0;
+    }
+    void DrawRect(double x, double y, double w, double h) override
+    {
+        maybeFail();
+        RecordingSurface::DrawRect(x, y, w, h);
+    }
+    void DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) override
+    {
+        maybeFail();
+        RecordingSurface::DrawString(text, x, y, wrapWidth, condense);
+    }
+    void maybeFail()
+    {
+        if (page == failPage && ++calls == failAtCall) {
+            if (foreignFailure)
+                throw std::logic_error("foreign failure");
+            throw RuntimeException(QStringLiteral("the printer jammed"));
+        }
+    }
+};
+
+// Card footers in drawing order, with the sheet (0-based) each was drawn on.
+QList<QPair<int, QString>> footers(const RecordingSurface& g)
+{
+    QList<QPair<int, QString>> out;
+    for (const auto& op : g.strings())
+        if (op.text.startsWith(QLatin1String("Card #")))
+            out.append({op.page, op.text});
+    return out;
+}
+
+int newPages(const RecordingSurface& g)
+{
+    int n = 0;
+    for (const auto& op : g.ops)
+        n += op.kind == RecordingSurface::Op::NewPage;
+    return n;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class PrintRunsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Doubles().dialogs.messageBoxes.clear(); }
+
+    // count pages numbered from 1, NextPage before every page but the first; no
+    // page at all for 0 or less, though the dialog is still shown.
+    void pagesInOrder_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("1") << qint64(1) << 1;
+        QTest::newRow("3") << qint64(3) << 3;
+        QTest::newRow("0") << qint64(0) << 0;
+        QTest::newRow("-1") << qint64(-1) << 0;
+        QTest::newRow("minimum") << std::numeric_limits<qint64>::min() << 0;
+    }
+    void pagesInOrder()
+    {
+        QFETCH(qint64, count);
+        QFETCH(int, pages);
+        ScriptedPrinterDialogs dialogs;
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards::Instance()->PrintAmericanBingoCards(count);
+        CloseAllWindows();
+
+        QCOMPARE(dialogs.asked.size(), qsizetype(1));
+        const RecordingSurface& g = *dialogs.surfaces.at(0);
+        QCOMPARE(newPages(g), qMax(0, pages - 1));
+        QList<QPair<int, QString>> expected;
+        for (int p = 1; p <= pages; ++p)
+            expected.append({p - 1, QStringLiteral("Card #%1").arg(p)});
+        QCOMPARE(footers(g), expected);
+        if (pages == 0)
+            QVERIFY(g.ops.isEmpty());
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+    }
+
+    // Every run starts from a fresh printer at 300 dpi and numbers from 1 again.
+    void freshPrinterPerRun()
+    {
+        ScriptedPrinterDialogs dialogs;
+        dialogs.onShow = [](QPrinter& printer) { printer.setCopyCount(printer.copyCount() + 4); };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards* w = BingoCards::Instance();
+        w->PrintAmericanBingoCards(2);
+        w->PrintAmericanBingoCards(1);
+        CloseAllWindows();
+
+        QCOMPARE(dialogs.asked.size(), qsizetype(2));
+        for (const auto& asked : dialogs.asked) {
+            QCOMPARE(asked.resolution, 300);
+            QCOMPARE(asked.copyCount, 1);  // nothing left over from the run before
+        }
+        QCOMPARE(footers(*dialogs.surfaces.at(1)).value(0).second, QStringLiteral("Card #1"));
+    }
+
+    void cancelDrawsNothing()
+    {
+        SequenceRandom random;  // empty: any draw would end the test program
+        RandomScope randomScope(&random);
+        ScriptedPrinterDialogs dialogs;
+        dialogs.cancel = true;
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards* w = BingoCards::Instance();
+        w->PrintAmericanBingoCards(5);
+        w->PrintBingoCards(5);
+        w->PrintBritishBingoTickets(5);
+        CloseAllWindows();
+
+        QCOMPARE(dialogs.asked.size(), qsizetype(3));
+        QVERIFY(dialogs.surfaces.isEmpty());
+        QVERIFY(random.requests.isEmpty());
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+    }
+
+    // A failure on page 2 of 5, while drawing or while starting the sheet: page 1
+    // stays complete, page 3 is never started, one message box with the prefix.
+    void failureStopsTheRun_data()
+    {
+        QTest::addColumn<bool>("inNextPage");
+        QTest::newRow("drawing page 2") << false;
+        QTest::newRow("starting page 2") << true;
+    }
+    void failureStopsTheRun()
+    {
+        QFETCH(bool, inNextPage);
+        ScriptedPrinterDialogs dialogs;
+        std::shared_ptr<FailingSurface> g = std::make_shared<FailingSurface>();
+        if (inNextPage)
+            g->failOnPage = 2;
+        else {
+            g->failPage = 2;
+            g->failAtCall = 12;  // after the letters and a few cells
+        }
+        dialogs.makeSurface = [g] { return g; };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards::Instance()->PrintAmericanBingoCards(5);  // returns normally
+        CloseAllWindows();
+
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), qsizetype(1));
+        const QString message = Doubles().dialogs.messageBoxes.at(0);
+        QCOMPARE(message, QStringLiteral("Error printing bingo cards: ") +
+                              (inNextPage ? QStringLiteral("page could not be started")
+                                          : QStringLiteral("the printer jammed")));
+
+        int onPage1 = 0, onPage2 = 0;
+        for (const auto& op : g->ops) {
+            QVERIFY2(op.page <= 1, "a third page was started");
+            if (op.kind == RecordingSurface::Op::NewPage)
+                continue;
+            (op.page == 0 ? onPage1 : onPage2) += 1;
+        }
+        QCOMPARE(onPage1, 25 + 31);  // a whole card
+        QCOMPARE(onPage2, inNextPage ? 0 : 11);
+        QCOMPARE(footers(*g), (QList<QPair<int, QString>>{{0, QStringLiteral("Card #1")}}));
+    }
+
+    // Failures of another kind are not the run's to report.
+    void foreignFailurePassesOn()
+    {
+        ScriptedPrinterDialogs dialogs;
+        auto g = std::make_shared<FailingSurface>();
+        g->failPage = 1;
+        g->failAtCall = 1;
+        g->foreignFailure = true;
+        dialogs.makeSurface = [g] { return g; };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards* w = BingoCards::Instance();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, w->PrintAmericanBingoCards(3));
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+    }
+
+    // Each run reports with its own prefix.
+    void errorPrefixes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("American") << 0 << "Error printing bingo cards: ";
+        QTest::newRow("British") << 1 << "Error printing British bingo tickets: ";
+        QTest::newRow("British (Modified)") << 2 << "Error printing bingo cards: ";
+    }
+    void errorPrefixes()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, prefix);
+        // A surface that fails at its first drawing call.
+        struct BrokenSurface : RecordingSurface {
+            double StringWidth(const QString&) override { throw RuntimeException(QStringLiteral("broken")); }
+            void DrawRect(double, double, double, double) override { throw RuntimeException(QStringLiteral("broken")); }
+            void DrawString(const QString&, double, double, double, bool) override
+            {
+                throw RuntimeException(QStringLiteral("broken"));
+            }
+        };
+        ScriptedPrinterDialogs dialogs;
+        dialogs.makeSurface = [] { return std::make_shared<BrokenSurface>(); };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards* w = BingoCards::Instance();
+        if (style == 0)
+            w->PrintAmericanBingoCards(3);
+        else if (style == 1)
+            w->PrintBritishBingoTickets(3);
+        else
+            w->PrintBingoCards(3);
+        CloseAllWindows();
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), qsizetype(1));
+        QVERIFY2(Doubles().dialogs.messageBoxes.at(0).startsWith(prefix),
+                 qPrintable(Doubles().dialogs.messageBoxes.at(0)));
+        QVERIFY(Doubles().dialogs.messageBoxes.at(0).size() > prefix.size());
+    }
+
+    // The real printer: Letter paper with quarter-inch margins at 300 dpi gives the
+    // 2400-unit page the card is laid out for.
+    void qtSurfaceUnits()
+    {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(300);
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("units.pdf"));
+        auto g = pdf.ShowPrinterDialog(printer);
+        QCOMPARE(g->Width(), 2400.0);
+        QCOMPARE(g->Height(), 3150.0);
+        g->SetTextSize(100);
+        g->SetBold(true);
+        const double wide = g->StringWidth(QStringLiteral("WWWW"));
+        QVERIFY2(wide > 200 && wide < 600, qPrintable(QString::number(wide)));
+        const double line = g->TextHeight();
+        QVERIFY2(line >= 100 && line < 160, qPrintable(QString::number(line)));
+        g->SetTextSize(200);
+        QVERIFY(g->StringWidth(QStringLiteral("WWWW")) > 1.8 * wide);
+        g->Finish();
+    }
+
+    // Three American cards through the real printer into a PDF file.
+    void realPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        QVERIFY2(!pdftotext.isEmpty() && !pdfinfo.isEmpty(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(3);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+
+        const QString info = run(pdfinfo, {pdf.path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
+
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = run(pdftotext, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf.path, QStringLiteral("-")});
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("B\\s+I\\s+N\\s+G\\s+O"))), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("FREE")));
+            QVERIFY2(text.contains(QStringLiteral("Card #%1").arg(page)), qPrintable(text));
+            QCOMPARE(text.count(QStringLiteral("Card #")), 1);
+        }
+
+        // Where the words landed: every number and "FREE" centred across its cell
+        // and wholly inside it. Coordinates in points from the page's top left; the
+        // drawing starts at the quarter-inch margin, 300 units to the inch.
+        const QString boxes = run(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), pdf.path, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const double unit = 72.0 / 300.0, margin = 18, cell = 465, left = 37, top = 180;
+        int cellsSeen = 0;
+        auto it = word.globalMatch(boxes);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const QString text = m.captured(5);
+            if (text != QLatin1String("FREE") && !QRegularExpression(QStringLiteral("^\\d+$")).match(text).hasMatch())
+                continue;
+            const double x0 = (m.captured(1).toDouble() - margin) / unit, y0 = (m.captured(2).toDouble() - margin) / unit;
+            const double x1 = (m.captured(3).toDouble() - margin) / unit, y1 = (m.captured(4).toDouble() - margin) / unit;
+            const int c = int((x0 + x1) / 2 - left) / int(cell), r = int((y0 + y1) / 2 - top) / int(cell);
+            QVERIFY2(c >= 0 && c < 5 && r >= 0 && r < 5, qPrintable(text));
+            const double cellX = left + c * cell, cellY = top + r * cell;
+            const QString where = QStringLiteral("%1 at %2,%3-%4,%5 in cell %6,%7")
+                                      .arg(text).arg(x0).arg(y0).arg(x1).arg(y1).arg(r).arg(c);
+            QVERIFY2(qAbs((x0 + x1) / 2 - (cellX + cell / 2)) < 4, qPrintable(where));
+            QVERIFY2(x0 > cellX + 2 && x1 < cellX + cell - 2, qPrintable(where));
+            QVERIFY2(y0 > cellY + 2 && y1 < cellY + cell - 2, qPrintable(where));
+            QCOMPARE(text == QLatin1String("FREE"), r == 2 && c == 2);
+            ++cellsSeen;
+        }
+        QCOMPARE(cellsSeen, 25);
+    }
+
+    // A run that draws nothing starts no job: no file, no message.
+    void realPdfNothingToPrint()
+    {
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("none.pdf"));
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(0);
+        CloseAllWindows();
+        QCOMPARE(pdf.shown, 1);
+        QVERIFY(!QFile::exists(pdf.path));
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+    }
+
+    // A printer that cannot be started is reported like any page failure.
+    void realPrinterFailure()
+    {
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("missing/folder/cards.pdf"));
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        CloseAllWindows();
+        QCOMPARE(Doubles().dialogs.messageBoxes,
+                 QStringList{QStringLiteral("Error printing bingo cards: The printer could not be started.")});
+    }
+};
+
+TAVREL_TEST_MAIN(PrintRunsTest)
+#include "test_print_runs.moc"
