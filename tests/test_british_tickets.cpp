@@ -1,12 +1,16 @@
 // British tickets: strip generation from fed and real random numbers, and the
 // drawing of a page of six tickets on a recording surface.
 
+#include "PdfText.h"
+#include "PrintingDoubles.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 
 #include "printing/BingoCards.h"
 
 #include <QPointF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <initializer_list>
@@ -528,6 +532,86 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(at[i].x() < 1200, i % 2 == 0);
             QCOMPARE(at[i].y(), 867.0 + (i / 2) * 1006);
+        }
+    }
+    // Two pages through the real printer into a PDF file (Letter, quarter-inch
+    // margins: a 2400 x 3150 page at 300 units to the inch). Read back, every word
+    // stands where the layout puts it: the title above the tickets, headings above
+    // their columns, each number centred inside its own cell, footers below the grid.
+    void realPdf()
+    {
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("tickets.pdf"));
+        PrinterDialogsScope scope(&pdf);
+        FedRandom random(RotationSequence() + RotationSequence());
+        const qsizetype boxesBefore = Doubles().dialogs.messageBoxes.size();
+
+        BingoCards::Instance()->PrintBritishBingoTickets(2);
+        CloseAllWindows();
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxesBefore);
+        QVERIFY(random.allUsed());  // one strip a page
+        QCOMPARE(PdfText::PageCount(pdf.path), 2);
+
+        const Cells strip = RotationStrip();
+        const QStringList headings = {"1-9", "10", "20", "30", "40", "50", "60", "70", "80"};
+        const qint64 tw = 1175, th = 996, cw = 128, ch = 229;
+        auto units = [](double pt) { return (pt - 18) * 300 / 72; };
+
+        for (int page = 1; page <= 2; ++page) {
+            QList<int> tickets;
+            auto it = QRegularExpression(QStringLiteral("Ticket #(\\d+)")).globalMatch(PdfText::PageText(pdf.path, page));
+            while (it.hasNext())
+                tickets.append(it.next().captured(1).toInt());
+            std::sort(tickets.begin(), tickets.end());
+            QList<int> expected;
+            for (int n = 6 * page - 5; n <= 6 * page; ++n)
+                expected.append(n);
+            QCOMPARE(tickets, expected);
+
+            QVector<int> seen(162, 0);
+            int titles = 0;
+            for (const PdfText::Word& word : PdfText::PageWords(pdf.path, page)) {
+                const double x0 = units(word.x0), y0 = units(word.y0), x1 = units(word.x1), y1 = units(word.y1);
+                const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+                const QString where = QStringLiteral("page %1: \"%2\" at %3,%4-%5,%6")
+                                          .arg(page).arg(word.text).arg(x0).arg(y0).arg(x1).arg(y1);
+                if (word.text == QLatin1String("BINGO")) {
+                    ++titles;
+                    QVERIFY2(qAbs(cx - 1200) < 10 && y1 < 120, qPrintable(where));
+                    continue;
+                }
+                int i = 0;
+                while (i < 6 && !(cx > (i % 2) * (tw + 5) + 20 && cx < (i % 2) * (tw + 5) + 20 + tw &&
+                                  cy > (i / 2) * (th + 10) + 120 && cy < (i / 2) * (th + 10) + 120 + th))
+                    ++i;
+                QVERIFY2(i < 6, qPrintable(where));
+                const double fx = (i % 2) * (tw + 5) + 20, fy = (i / 2) * (th + 10) + 120;
+                QVERIFY2(x0 > fx && x1 < fx + tw && y0 > fy && y1 < fy + th, qPrintable(where));
+                const double left = fx + 10, top = fy + 40;
+                const int c = int((cx - left) / cw);
+                QVERIFY2(c >= 0 && c < 9, qPrintable(where));
+                QVERIFY2(qAbs(cx - (left + c * cw + cw / 2.0)) < 4 || cy > top + 3 * ch, qPrintable(where));
+                if (cy < top) {
+                    QCOMPARE(word.text, headings[c]);
+                    QVERIFY2(y1 < top, qPrintable(where));
+                } else if (cy < top + 3 * ch) {
+                    const int r = int((cy - top) / ch);
+                    const int cell = 27 * i + 9 * r + c;
+                    QCOMPARE(word.text, QString::number(strip[cell]));
+                    QVERIFY2(x0 > left + c * cw + 2 && x1 < left + (c + 1) * cw - 2, qPrintable(where));
+                    QVERIFY2(y0 > top + r * ch + 2 && y1 < top + (r + 1) * ch - 2, qPrintable(where));
+                    ++seen[cell];
+                } else {
+                    QVERIFY2(word.text == QLatin1String("Ticket") || word.text.startsWith(QLatin1Char('#')),
+                             qPrintable(where));
+                    QVERIFY2(y0 > top + 3 * ch, qPrintable(where));
+                }
+            }
+            QCOMPARE(titles, 1);
+            for (int cell = 0; cell < 162; ++cell)
+                QCOMPARE(seen[cell], strip[cell] > 0 ? 1 : 0);
         }
     }
 };

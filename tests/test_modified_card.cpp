@@ -1,10 +1,15 @@
 // The "British Style (Modified)" card: generation from fed and real random numbers
 // and its drawing on a recording surface.
 
+#include "PdfText.h"
+#include "PrintingDoubles.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 
 #include "printing/BingoCards.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -196,6 +201,58 @@ private slots:
         QCOMPARE(QPointF(rects.last().x + rects.last().w, rects.last().y + rects.last().h), QPointF(576, 606));
         QCOMPARE(g.strings().last().text, QStringLiteral("Card #1"));
         QCOMPARE(g.strings()[41].text, QStringLiteral("5"));  // row 4, column 0
+    }
+    // Two cards through the real printer into a PDF file (Letter, quarter-inch
+    // margins: 2400 units wide, so cell 232 and left 40). Every number stands
+    // centred inside its own cell, the title above the grid, the footer below it.
+    void realPdf()
+    {
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        PrinterDialogsScope scope(&pdf);
+        FedRandom random(AscendingColumns() + AscendingColumns());
+        const qsizetype boxesBefore = Doubles().dialogs.messageBoxes.size();
+
+        BingoCards::Instance()->PrintBingoCards(2);
+        CloseAllWindows();
+        QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxesBefore);
+        QVERIFY(random.seq.values.empty());  // one card a page
+        QCOMPARE(PdfText::PageCount(pdf.path), 2);
+
+        const double cell = 232, left = 40, top = 120;
+        auto units = [](double pt) { return (pt - 18) * 300 / 72; };
+        for (int page = 1; page <= 2; ++page) {
+            QCOMPARE(PdfText::PageText(pdf.path, page).count(QStringLiteral("Card #%1").arg(page)), 1);
+
+            QVector<int> seen(90, 0);
+            int titles = 0, footers = 0;
+            for (const PdfText::Word& word : PdfText::PageWords(pdf.path, page)) {
+                const double x0 = units(word.x0), y0 = units(word.y0), x1 = units(word.x1), y1 = units(word.y1);
+                const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+                const QString where = QStringLiteral("page %1: \"%2\" at %3,%4-%5,%6")
+                                          .arg(page).arg(word.text).arg(x0).arg(y0).arg(x1).arg(y1);
+                if (word.text == QLatin1String("BINGO")) {
+                    ++titles;
+                    QVERIFY2(qAbs(cx - 1200) < 10 && y1 < top, qPrintable(where));
+                } else if (word.text == QLatin1String("Card") || word.text.startsWith(QLatin1Char('#'))) {
+                    ++footers;
+                    QVERIFY2(y0 > top + 9 * cell && x0 >= left - 1, qPrintable(where));
+                } else {
+                    const int c = int((cx - left) / cell), r = int((cy - top) / cell);
+                    QVERIFY2(cx > left && cy > top && c < 10 && r < 9, qPrintable(where));
+                    QCOMPARE(word.text, QString::number(9 * c + r + 1));
+                    QVERIFY2(qAbs(cx - (left + c * cell + cell / 2)) < 4, qPrintable(where));
+                    QVERIFY2(x0 > left + c * cell + 2 && x1 < left + (c + 1) * cell - 2, qPrintable(where));
+                    QVERIFY2(y0 > top + r * cell + 2 && y1 < top + (r + 1) * cell - 2, qPrintable(where));
+                    ++seen[10 * r + c];
+                }
+            }
+            QCOMPARE(titles, 1);
+            QCOMPARE(footers, 2);
+            QCOMPARE(seen, QVector<int>(90, 1));
+        }
     }
 };
 
