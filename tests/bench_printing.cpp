@@ -3,8 +3,13 @@
 // loop that draws the same rectangles and texts on the same printer.
 //
 //   bench_printing                 runs both loops for several counts, each run in
-//                                  a fresh process, and prints a table
+//                                  a fresh process, and prints a table; then the
+//                                  same for 1,000 pages of British tickets and of
+//                                  British Style (Modified) cards
+//   bench_printing styles          only the British tickets and modified cards
 //   bench_printing ours|bare N F   one run: N cards into the PDF file F
+//   bench_printing tickets|tickets-bare|modified|modified-bare N F
+//                                  one run: N pages of that style into F
 
 #include "PrintingDoubles.h"
 #include "app/App.h"
@@ -116,6 +121,156 @@ void printBare(qint64 count, const QString& path)
     p.end();
 }
 
+// British tickets through the program's print run.
+void printTicketsOurs(qint64 count, const QString& path)
+{
+    PdfPrinterDialogs pdf;
+    pdf.path = path;
+    PrinterDialogsScope scope(&pdf);
+    BingoCards::Instance()->PrintBritishBingoTickets(count);
+}
+
+// The same ticket page drawn straight on a QPainter: title, six framed tickets with
+// headings, 27 outlined cells each, the numbers of a strip laid out by column (at
+// most three a column) and the footers.
+void printTicketsBare(qint64 count, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    setUpPrinter(printer, path);
+    QPainter p(&printer);
+    std::mt19937_64 engine(std::random_device{}());
+    const qint64 tw = (qint64(printer.width()) - 40 - 10) / 2, th = (qint64(printer.height()) - 140 - 20) / 3;
+    const qint64 cw = (tw - 20) / 9, ch = (th - 80) / 4;
+    QFont title, heading, number, footer;
+    title.setPixelSize(160);
+    heading.setPixelSize(24);
+    number.setPixelSize(40);
+    footer.setPixelSize(14);
+    for (QFont* f : {&title, &heading, &number, &footer})
+        f->setBold(true);
+    QPen thick(Qt::black, 2);
+    thick.setJoinStyle(Qt::MiterJoin);
+    const char* headings[9] = {"1-9", "10", "20", "30", "40", "50", "60", "70", "80"};
+    for (qint64 page = 1; page <= count; ++page) {
+        if (page > 1)
+            printer.newPage();
+        p.setFont(title);
+        p.setPen(Qt::black);
+        const QString bingo = QStringLiteral("BINGO");
+        p.drawText(QPointF((printer.width() - p.fontMetrics().horizontalAdvance(bingo)) / 2, 50), bingo);
+
+        std::vector<qint64> pool(90);
+        for (int k = 0; k < 90; ++k)
+            pool[k] = k + 1;
+        std::shuffle(pool.begin(), pool.end(), engine);
+        for (int i = 0; i < 6; ++i) {
+            qint64 cells[27] = {};
+            std::sort(pool.begin() + 15 * i, pool.begin() + 15 * i + 15);
+            for (int k = 15 * i; k < 15 * i + 15; ++k) {
+                const int c = pool[k] >= 80 ? 8 : int(pool[k] / 10);
+                for (int r = 0; r < 3; ++r)
+                    if (cells[9 * r + c] == 0) {
+                        cells[9 * r + c] = pool[k];
+                        break;
+                    }
+            }
+            const qint64 x = (i % 2) * (tw + 5) + 20, y = (i / 2) * (th + 10) + 120;
+            const qint64 left = x + 10, top = y + 40;
+            p.setPen(thick);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(x, y, tw, th));
+            p.setFont(heading);
+            p.setPen(Qt::black);
+            for (int c = 0; c < 9; ++c) {
+                const QString h = QString::fromLatin1(headings[c]);
+                p.drawText(QPointF(left + c * cw + (cw - p.fontMetrics().horizontalAdvance(h)) / 2, top - 10), h);
+            }
+            p.setFont(number);
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    const qint64 cx = left + c * cw, cy = top + r * ch;
+                    p.setPen(thick);
+                    p.drawRect(QRectF(cx, cy, cw, ch));
+                    if (cells[9 * r + c] > 0) {
+                        const QString t = QString::number(cells[9 * r + c]);
+                        const QFontMetrics fm = p.fontMetrics();
+                        p.setPen(Qt::black);
+                        p.drawText(QPointF(cx + (cw - fm.horizontalAdvance(t)) / 2, cy + (ch + fm.height()) / 2), t);
+                    }
+                }
+            }
+            p.setFont(footer);
+            const QString t = QStringLiteral("Ticket #") + QString::number(6 * (page - 1) + i + 1);
+            p.drawText(QPointF(left + (9 * cw - p.fontMetrics().horizontalAdvance(t)) / 2, top + 3 * ch + 20), t);
+        }
+    }
+    p.end();
+}
+
+// British Style (Modified) cards through the program's print run.
+void printModifiedOurs(qint64 count, const QString& path)
+{
+    PdfPrinterDialogs pdf;
+    pdf.path = path;
+    PrinterDialogsScope scope(&pdf);
+    BingoCards::Instance()->PrintBingoCards(count);
+}
+
+// The same 9 x 10 card drawn straight on a QPainter.
+void printModifiedBare(qint64 count, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    setUpPrinter(printer, path);
+    QPainter p(&printer);
+    std::mt19937_64 engine(std::random_device{}());
+    const qint64 w = printer.width();
+    const qint64 cell = (w - 72) / 10, left = (w - cell * 10) / 2, top = 120;
+    QFont title, number, footer;
+    title.setPixelSize(120);
+    number.setPixelSize(int(cell / 2));
+    footer.setPixelSize(16);
+    for (QFont* f : {&title, &number, &footer})
+        f->setBold(true);
+    QPen thick(Qt::black, 2);
+    thick.setJoinStyle(Qt::MiterJoin);
+    QPen thin(Qt::black, 1);
+    for (qint64 page = 1; page <= count; ++page) {
+        if (page > 1)
+            printer.newPage();
+        p.setFont(title);
+        p.setPen(Qt::black);
+        const QString bingo = QStringLiteral("BINGO");
+        p.drawText(QPointF((w - p.fontMetrics().horizontalAdvance(bingo)) / 2, 60), bingo);
+        qint64 numbers[90];
+        for (int c = 0; c < 10; ++c) {
+            qint64 column[9];
+            for (int r = 0; r < 9; ++r)
+                column[r] = 9 * c + r + 1;
+            std::shuffle(column, column + 9, engine);
+            for (int r = 0; r < 9; ++r)
+                numbers[10 * r + c] = column[r];
+        }
+        p.setFont(number);
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                const qint64 x = left + cell * c, y = top + cell * r;
+                p.setPen(thick);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(x, y, cell, cell));
+                p.setPen(thin);
+                const QString s = QString::number(numbers[10 * r + c]);
+                const QFontMetrics fm = p.fontMetrics();
+                p.drawText(QPointF(x + (cell - fm.horizontalAdvance(s)) / 2, y + (cell + fm.height()) / 2), s);
+            }
+        }
+        p.setFont(footer);
+        p.drawText(QPointF(left, top + cell * 9 + 40), QStringLiteral("Card #") + QString::number(page));
+    }
+    p.end();
+}
+
 struct Result {
     double seconds = 0;
     long peakKb = 0;
@@ -160,6 +315,14 @@ int main(int argc, char** argv)
             printOurs(count, path);
         else if (mode == QLatin1String("bare"))
             printBare(count, path);
+        else if (mode == QLatin1String("tickets"))
+            printTicketsOurs(count, path);
+        else if (mode == QLatin1String("tickets-bare"))
+            printTicketsBare(count, path);
+        else if (mode == QLatin1String("modified"))
+            printModifiedOurs(count, path);
+        else if (mode == QLatin1String("modified-bare"))
+            printModifiedBare(count, path);
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("seconds=%.4f peak_kb=%ld bytes=%lld\n", seconds, peakKilobytes(),
                     static_cast<long long>(QFileInfo(path).size()));
@@ -167,26 +330,50 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    const int counts[] = {0, 250, 500, 1000, 2000};
     constexpr int kRepeats = 7;
-    std::printf("%6s  %-5s  %10s  %9s  %10s  %9s\n", "cards", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
-    for (int count : counts) {
-        Result best[2];
-        const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("ours")};
-        for (int m = 0; m < 2; ++m) {
-            QList<Result> results;
-            for (int k = 0; k < kRepeats; ++k)
-                results.append(runChild(modes[m], count, dir.filePath(QStringLiteral("bench.pdf"))));
-            std::sort(results.begin(), results.end(),
-                      [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
-            best[m] = results.at(kRepeats / 2);  // the median run
-            const Result& r = best[m];
-            std::printf("%6d  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", count, qPrintable(modes[m]),
-                        count > 0 ? count / r.seconds : 0.0, r.peakKb / 1024.0, r.bytes / 1048576.0, r.seconds);
+    auto median = [&](const QString& mode, int count) {
+        QList<Result> results;
+        for (int k = 0; k < kRepeats; ++k)
+            results.append(runChild(mode, count, dir.filePath(QStringLiteral("bench.pdf"))));
+        std::sort(results.begin(), results.end(),
+                  [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
+        return results.at(kRepeats / 2);
+    };
+    const bool stylesOnly = args.size() == 2 && args.at(1) == QLatin1String("styles");
+
+    if (!stylesOnly) {
+        const int counts[] = {0, 250, 500, 1000, 2000};
+        std::printf("%6s  %-5s  %10s  %9s  %10s  %9s\n", "cards", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
+        for (int count : counts) {
+            Result best[2];
+            const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("ours")};
+            for (int m = 0; m < 2; ++m) {
+                best[m] = median(modes[m], count);
+                const Result& r = best[m];
+                std::printf("%6d  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", count, qPrintable(modes[m]),
+                            count > 0 ? count / r.seconds : 0.0, r.peakKb / 1024.0, r.bytes / 1048576.0, r.seconds);
+            }
+            if (count > 0)
+                std::printf("%6d  ratio  ours/bare: time %.2f, peak memory %.2f\n", count,
+                            best[1].seconds / best[0].seconds, double(best[1].peakKb) / double(best[0].peakKb));
         }
-        if (count > 0)
-            std::printf("%6d  ratio  ours/bare: time %.2f, peak memory %.2f\n", count,
-                        best[1].seconds / best[0].seconds, double(best[1].peakKb) / double(best[0].peakKb));
+        std::printf("\n");
+    }
+
+    // 1,000 pages of each British style, the program's run beside the bare loop.
+    const int pages = 1000;
+    const char* styles[2][3] = {{"tickets", "tickets-bare", "tickets"}, {"modified", "modified-bare", "modified"}};
+    std::printf("%-9s  %-5s  %10s  %9s  %10s  %9s\n", "style", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
+    for (const auto& style : styles) {
+        const Result ours = median(QString::fromLatin1(style[0]), pages);
+        const Result bare = median(QString::fromLatin1(style[1]), pages);
+        const Result* rows[2] = {&bare, &ours};
+        const char* names[2] = {"bare", "ours"};
+        for (int m = 0; m < 2; ++m)
+            std::printf("%-9s  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", style[2], names[m], pages / rows[m]->seconds,
+                        rows[m]->peakKb / 1024.0, rows[m]->bytes / 1048576.0, rows[m]->seconds);
+        std::printf("%-9s  ratio  ours/bare: time %.2f, peak memory %.2f\n", style[2], ours.seconds / bare.seconds,
+                    double(ours.peakKb) / double(bare.peakKb));
     }
     return 0;
 }

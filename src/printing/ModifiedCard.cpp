@@ -1,13 +1,81 @@
+// The "British Style (Modified)" card: 9 rows by 10 columns holding every number
+// from 1 to 90 once. Column c holds 9c+1 to 9c+9 in random row order. One card per
+// page, sized from the page's width only.
+
 #include "printing/BingoCards.h"
 
-#include "platform/RuntimeException.h"
+#include "platform/Services.h"
+#include "printing/PageSurface.h"
 
-// Placeholder until the British Style (Modified) card lands.
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kRows = 9;
+constexpr qint64 kColumns = 10;
+
+// A real value as an integer, truncated toward zero.
+qint64 Trunc(double v)
+{
+    return static_cast<qint64>(v);
+}
+
+} // namespace
+
 QVector<qint64> BingoCards::GenerateBingoNumbers()
 {
-    throw RuntimeException(QStringLiteral("British Style (Modified) cards are not available yet"));
+    QVector<qint64> cells(kRows * kColumns, 0);
+    Platform::RandomSource& random = Platform::Random();
+
+    // Column by column, top row first; a number already in the column is drawn
+    // again, and the rejected draw counts like any other.
+    for (qint64 c = 0; c < kColumns; ++c) {
+        qint64 used[kRows];  // the column's numbers so far
+        qint64 count = 0;
+        for (qint64 r = 0; r < kRows; ++r) {
+            qint64 n = random.InRange(0, 8) + 9 * c + 1;
+            while (std::find(used, used + count, n) != used + count)
+                n = random.InRange(0, 8) + 9 * c + 1;
+            used[count++] = n;
+            cells[kColumns * r + c] = n;
+        }
+    }
+    return cells;
 }
-void BingoCards::DrawBingoCard(PageSurface&, qint64)
+
+void BingoCards::DrawBingoCard(PageSurface& g, qint64 cardNumber)
 {
-    throw RuntimeException(QStringLiteral("British Style (Modified) cards are not available yet"));
+    const double w = g.Width();
+    const qint64 cell = Trunc(w - 72) / 10;
+    const qint64 left = Trunc(w - cell * 10) / 2;
+    const qint64 top = 120;
+
+    const QString title = QStringLiteral("BINGO");
+    g.SetTextSize(120);
+    g.SetBold(true);
+    g.DrawString(title, static_cast<double>(Trunc(w - Trunc(g.StringWidth(title))) / 2), 60, 0, false);
+
+    g.SetTextSize(static_cast<double>(cell / 2));
+    g.SetBold(true);
+
+    const QVector<qint64> numbers = GenerateBingoNumbers();
+
+    for (qint64 r = 0; r < kRows; ++r) {
+        for (qint64 c = 0; c < kColumns; ++c) {
+            const qint64 x = left + cell * c;
+            const qint64 y = top + cell * r;
+            g.SetPenWidth(2);
+            g.DrawRect(x, y, cell, cell);
+            g.SetPenWidth(1);
+
+            const QString s = QString::number(numbers[kColumns * r + c]);
+            g.DrawString(s, static_cast<double>(x + (cell - Trunc(g.StringWidth(s))) / 2),
+                         static_cast<double>(y + (cell + Trunc(g.TextHeight())) / 2), 0, false);
+        }
+    }
+
+    g.SetTextSize(16);
+    g.SetBold(true);
+    g.DrawString(QStringLiteral("Card #") + QString::number(cardNumber), static_cast<double>(left),
+                 static_cast<double>(top + cell * 9 + 40), 0, false);
 }
