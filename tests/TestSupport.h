@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
+#include <QVector>
 
 #include <deque>
 
@@ -66,6 +67,30 @@ struct SequenceRandom : Platform::RandomSource {
         if (v < min || v > max)
             qFatal("SequenceRandom: value %lld outside [%lld, %lld]", v, min, max);
         return v;
+    }
+};
+
+// Feeds a fixed sequence to the shared random source while it lives.
+struct FedRandom {
+    SequenceRandom seq;
+    explicit FedRandom(const QVector<qint64>& values)
+    {
+        seq.values.assign(values.begin(), values.end());
+        Platform::SetRandom(&seq);
+    }
+    ~FedRandom() { Platform::SetRandom(nullptr); }
+    FedRandom(const FedRandom&) = delete;
+    FedRandom& operator=(const FedRandom&) = delete;
+    bool allUsed() const { return seq.values.empty(); }
+    // Whether the requests from..to (all by default) asked for the range [min, max].
+    bool allRequests(qint64 min, qint64 max, int from = 0, int to = -1) const
+    {
+        if (to < 0)
+            to = seq.requests.size();
+        for (int i = from; i < to; ++i)
+            if (seq.requests[i] != qMakePair(min, max))
+                return false;
+        return true;
     }
 };
 

@@ -19,27 +19,6 @@ using Cells = QVector<qint64>;
 
 namespace {
 
-// Feeds a fixed sequence to the shared random source while it lives.
-struct FedRandom {
-    SequenceRandom seq;
-    explicit FedRandom(const QVector<qint64>& values)
-    {
-        seq.values.assign(values.begin(), values.end());
-        Platform::SetRandom(&seq);
-    }
-    ~FedRandom() { Platform::SetRandom(nullptr); }
-    bool allUsed() const { return seq.values.empty(); }
-    bool allRequests(qint64 min, qint64 max, int from = 0, int to = -1) const
-    {
-        if (to < 0)
-            to = seq.requests.size();
-        for (int i = from; i < to; ++i)
-            if (seq.requests[i] != qMakePair(min, max))
-                return false;
-        return true;
-    }
-};
-
 // Passes the real source's numbers through and keeps the first 89 since the last
 // clear(): the shuffle draws of a strip.
 struct KeepingRandom : Platform::RandomSource {

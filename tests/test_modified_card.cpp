@@ -17,17 +17,6 @@ using Cells = QVector<qint64>;
 
 namespace {
 
-// Feeds a fixed sequence to the shared random source while it lives.
-struct FedRandom {
-    SequenceRandom seq;
-    explicit FedRandom(const QVector<qint64>& values)
-    {
-        seq.values.assign(values.begin(), values.end());
-        Platform::SetRandom(&seq);
-    }
-    ~FedRandom() { Platform::SetRandom(nullptr); }
-};
-
 // Draws 0 to 8 for every column: column c then reads 9c+1 to 9c+9 from the top.
 QVector<qint64> AscendingColumns()
 {

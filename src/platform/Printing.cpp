@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 
+#include "platform/ServiceSlot.h"
 #include "printing/QtPageSurface.h"
 
 #include <QPrintDialog>
@@ -24,23 +25,15 @@ public:
     }
 };
 
-PrinterDialogs* g_replacement = nullptr;
+ServiceSlot<PrinterDialogs, QtPrinterDialogs>& printerSlot()
+{
+    static ServiceSlot<PrinterDialogs, QtPrinterDialogs> slot;
+    return slot;
+}
 
 } // namespace
 
-PrinterDialogs& Printers()
-{
-    if (g_replacement)
-        return *g_replacement;
-    static QtPrinterDialogs real;
-    return real;
-}
-
-PrinterDialogs* SetPrinterDialogs(PrinterDialogs* dialogs)
-{
-    PrinterDialogs* before = g_replacement;
-    g_replacement = dialogs;
-    return before;
-}
+PrinterDialogs& Printers() { return printerSlot().get(); }
+PrinterDialogs* SetPrinterDialogs(PrinterDialogs* dialogs) { return printerSlot().set(dialogs); }
 
 } // namespace Platform

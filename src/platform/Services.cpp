@@ -2,6 +2,7 @@
 
 #include "platform/MessageDialog.h"
 #include "platform/QtSpeaker.h"
+#include "platform/ServiceSlot.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -92,31 +93,11 @@ private:
     std::mt19937_64 m_engine;
 };
 
-// One slot per service: the real one is made on first use and kept for the run;
-// a replacement set by a test takes precedence while it is set.
-template <class Service, class Real>
-struct Slot {
-    Service* replacement = nullptr;
-    Service& get()
-    {
-        if (replacement)
-            return *replacement;
-        static Real real;
-        return real;
-    }
-    Service* set(Service* s)
-    {
-        Service* before = replacement;
-        replacement = s;
-        return before;
-    }
-};
-
-Slot<Speaker, QtSpeaker>& speechSlot() { static Slot<Speaker, QtSpeaker> s; return s; }
-Slot<UrlOpener, QtUrlOpener>& urlSlot() { static Slot<UrlOpener, QtUrlOpener> s; return s; }
-Slot<Dialogs, QtDialogs>& dialogSlot() { static Slot<Dialogs, QtDialogs> s; return s; }
-Slot<Screens, QtScreens>& screenSlot() { static Slot<Screens, QtScreens> s; return s; }
-Slot<RandomSource, SystemRandom>& randomSlot() { static Slot<RandomSource, SystemRandom> s; return s; }
+ServiceSlot<Speaker, QtSpeaker>& speechSlot() { static ServiceSlot<Speaker, QtSpeaker> s; return s; }
+ServiceSlot<UrlOpener, QtUrlOpener>& urlSlot() { static ServiceSlot<UrlOpener, QtUrlOpener> s; return s; }
+ServiceSlot<Dialogs, QtDialogs>& dialogSlot() { static ServiceSlot<Dialogs, QtDialogs> s; return s; }
+ServiceSlot<Screens, QtScreens>& screenSlot() { static ServiceSlot<Screens, QtScreens> s; return s; }
+ServiceSlot<RandomSource, SystemRandom>& randomSlot() { static ServiceSlot<RandomSource, SystemRandom> s; return s; }
 
 } // namespace
 
