@@ -5,7 +5,7 @@
 #include "dialogs/Addresses.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/DonatePayPal.h"
-#include "dialogs/RadioChoice.h"
+#include "platform/DesktopRadioGroup.h"
 #include "dialogs/winAbout.h"
 #include "dialogs/winLicense.h"
 #include "dialogs/winLinuxInfo.h"

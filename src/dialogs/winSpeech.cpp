@@ -2,7 +2,7 @@
 
 #include "caller/BingoWindow.h"
 #include "dialogs/DialogPlacement.h"
-#include "dialogs/RadioChoice.h"
+#include "platform/DesktopRadioGroup.h"
 #include "platform/Fonts.h"
 #include "platform/WindowRegister.h"
 
@@ -34,11 +34,10 @@ void winSpeech::CreateControls()
 
 void winSpeech::_CreateControls0()
 {
-    auto* choice = new RadioChoice;
+    auto* choice = new DesktopRadioGroup;
     AddControl(choice, QStringLiteral("radSpeech"), QRect(52, 20, 112, 45));
     choice->setFont(Platform::SystemFont(14, true));
     choice->SetItems(QStringLiteral("Speech On\r\nSpeech Off"));
-    choice->SetHorizontal(false);
     choice->SetSelectedIndex(1);
     SetAnchors(choice, true, true, false, false);
 
@@ -66,7 +65,7 @@ void winSpeech::Opening()
     Event_Opening();
 }
 
-RadioChoice* winSpeech::radSpeech() const { return ControlByName<RadioChoice>(QStringLiteral("radSpeech")); }
+DesktopRadioGroup* winSpeech::radSpeech() const { return ControlByName<DesktopRadioGroup>(QStringLiteral("radSpeech")); }
 QPushButton* winSpeech::btnOk() const { return ControlByName<QPushButton>(QStringLiteral("btnOk")); }
 QPushButton* winSpeech::btnCancel() const { return ControlByName<QPushButton>(QStringLiteral("btnCancel")); }
 

@@ -3,7 +3,7 @@
 #include "platform/DesktopWindow.h"
 
 class QPushButton;
-class RadioChoice;
+class DesktopRadioGroup;
 
 // Switches the spoken calls on or off: a choice preset from the main window's
 // Speech, "OK" stores it, "Cancel" leaves it.
@@ -15,7 +15,7 @@ public:
     static winSpeech* Instance();
 
     // Controls.
-    RadioChoice* radSpeech() const;
+    DesktopRadioGroup* radSpeech() const;
     QPushButton* btnOk() const;
     QPushButton* btnCancel() const;
 
