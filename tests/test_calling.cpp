@@ -1,5 +1,6 @@
 // Calling numbers, resetting a game, the reset confirmation, the window events that
 // start new games, and the spoken calls.
+#include "CallerFixture.h"
 #include "TestSupport.h"
 
 #include "caller/BingoWindow.h"
@@ -16,25 +17,12 @@ namespace {
 
 BingoWindow* freshWindow()
 {
-    CloseAllWindows();
-    BingoWindow* w = BingoWindow::Instance();
-    w->Speech = true;
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("the main window was not exposed");
+    BingoWindow* w = FreshMainWindow(true);
     Doubles().speech.spoken.clear();
     Doubles().speech.interrupts.clear();
     Doubles().dialogs.dialogs.clear();
     Doubles().dialogs.answers.clear();
     return w;
-}
-
-void switchStyle(BingoWindow* w, int style)
-{
-    switch (style) {
-    case 0: w->_CallStyleAmerican_Action(); break;
-    case 1: w->_CallStyleBritish_Action(); break;
-    default: w->_CallStyleBritishModified_Action(); break;
-    }
 }
 
 void pressNext(BingoWindow* w)
@@ -111,7 +99,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, count);
         BingoWindow* w = freshWindow();
-        switchStyle(w, style);
+        SwitchCallStyle(w, style);
         verifyReady(w);
         BingoGame* game = w->BingoGameInstance();
         const QVector<qint64> order = game->BingoNumbers;
@@ -183,7 +171,7 @@ private slots:
         QFETCH(qint64, number);
         QFETCH(QString, text);
         BingoWindow* w = freshWindow();
-        switchStyle(w, style);
+        SwitchCallStyle(w, style);
         BingoGame* game = w->BingoGameInstance();
         // Put the number first in the draw order.
         const int at = game->BingoNumbers.indexOf(number);
@@ -303,10 +291,10 @@ private slots:
         BingoWindow* w = freshWindow();
         for (int i = 0; i < 3; ++i)
             pressNext(w);
-        switchStyle(w, 1);
+        SwitchCallStyle(w, 1);
         verifyReady(w);
         QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 90);
-        switchStyle(w, 0);
+        SwitchCallStyle(w, 0);
         verifyReady(w);
         QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 75);
     }

@@ -1,5 +1,6 @@
 // The number grid: its two layouts, the sizes of rows, header and font, the cell
 // colours on real pixels, selection, and the full-screen toggle.
+#include "CallerFixture.h"
 #include "TestSupport.h"
 
 #include "app/MainMenuBar.h"
@@ -14,25 +15,6 @@
 #include <QScreen>
 
 namespace {
-
-BingoWindow* freshWindow()
-{
-    CloseAllWindows();
-    BingoWindow* w = BingoWindow::Instance();
-    w->Speech = false;
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("the main window was not exposed");
-    return w;
-}
-
-void switchStyle(BingoWindow* w, int style)
-{
-    switch (style) {
-    case 0: w->_CallStyleAmerican_Action(); break;
-    case 1: w->_CallStyleBritish_Action(); break;
-    default: w->_CallStyleBritishModified_Action(); break;
-    }
-}
 
 void press(BingoWindow* w, int times)
 {
@@ -80,7 +62,7 @@ private slots:
 
     void americanLayout()
     {
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         DesktopListBox* grid = w->GameGridListBox();
         QCOMPARE(grid->ColumnCount(), 5);
         QVERIFY(grid->HasHeader());
@@ -103,8 +85,8 @@ private slots:
     void britishLayout()
     {
         QFETCH(int, style);
-        BingoWindow* w = freshWindow();
-        switchStyle(w, style);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, style);
         DesktopListBox* grid = w->GameGridListBox();
         QCOMPARE(grid->ColumnCount(), 10);
         QVERIFY(!grid->HasHeader());
@@ -160,7 +142,7 @@ private slots:
         QFETCH(int, rowHeight);
         QFETCH(int, fontSize);
 
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         if (size.width() > 514 || size.height() > 400)
             w->SetMaximumContentSize(size.width(), size.height());
         w->SetWidth(size.width());
@@ -168,7 +150,7 @@ private slots:
         QCOMPARE(w->Width(), size.width());
         QCOMPARE(w->Height(), size.height());
         for (int style : styles)
-            switchStyle(w, style);
+            SwitchCallStyle(w, style);
         if (resetAfter)
             w->Reset();
 
@@ -196,7 +178,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, left);
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         w->SetWidth(width);
         QCOMPARE(w->Width(), width);
         QCOMPARE(w->NextNumberButton()->x(), left);
@@ -231,8 +213,8 @@ private slots:
     {
         QFETCH(int, style);
         QFETCH(int, calls);
-        BingoWindow* w = freshWindow();
-        switchStyle(w, style);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, style);
         press(w, calls);
         DesktopListBox* grid = w->GameGridListBox();
         BingoGame* game = w->BingoGameInstance();
@@ -303,8 +285,8 @@ private slots:
     {
         QFETCH(bool, fullScreen);
         QFETCH(qint64, number);
-        BingoWindow* w = freshWindow();
-        switchStyle(w, 1);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, 1);
         DesktopListBox* grid = w->GameGridListBox();
         if (fullScreen) {
             QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
@@ -341,7 +323,7 @@ private slots:
 
     void noRowStaysSelected()
     {
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         DesktopListBox* grid = w->GameGridListBox();
         QVERIFY(!grid->Enabled());
         for (int row : {0, 3, 14}) {
@@ -358,7 +340,7 @@ private slots:
 
     void pressOnTheDisabledGridReachesTheToggle()
     {
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         DesktopListBox* grid = w->GameGridListBox();
         QVERIFY(!grid->Enabled());
         QVERIFY(w->HasTitleBar());
@@ -391,7 +373,7 @@ private slots:
         screens.areas = areas;
         Platform::SetScreenList(&screens);
 
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QPointer<QMenuBar> bar = w->MenuBar();
         QVERIFY(bar);
@@ -447,7 +429,7 @@ private slots:
     {
         FakeScreens none;
         Platform::SetScreenList(&none);
-        BingoWindow* w = freshWindow();
+        BingoWindow* w = FreshMainWindow(false);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QPoint before(w->Left(), w->Top());
         DesktopListBox* grid = w->GameGridListBox();
@@ -464,8 +446,8 @@ private slots:
         FakeScreens screens;
         screens.areas = {QRect(0, 0, 1920, 1080)};
         Platform::SetScreenList(&screens);
-        BingoWindow* w = freshWindow();
-        switchStyle(w, 1);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, 1);
         DesktopListBox* grid = w->GameGridListBox();
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
         QTRY_VERIFY(w->Width() > 514);
