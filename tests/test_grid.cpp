@@ -104,8 +104,8 @@ private slots:
     // style switches, at a window size.
     void layoutNumbers_data()
     {
-        QTest::addColumn<QList<int>>("styles");  // switched to in this order
-        QTest::addColumn<bool>("resetAfter");    // a further reset after the last switch
+        QTest::addColumn<QList<int>>("styles");  // chosen from the menu in this order
+        QTest::addColumn<int>("resetInto");      // then, unless -1, this style stored and Reset run
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("gridHeight");
         QTest::addColumn<int>("header");
@@ -114,28 +114,29 @@ private slots:
 
         const QSize design(514, 400);
         // (272 - 4) / 9 = 29.78 -> 29; 29 * 0.7 = 20.3 -> 20.
-        QTest::newRow("British at the design size") << QList<int>{1} << false << design << 272 << 0 << 29 << 20;
-        QTest::newRow("British (Modified) at the design size") << QList<int>{2} << false << design << 272 << 0 << 29 << 20;
+        QTest::newRow("British at the design size") << QList<int>{1} << -1 << design << 272 << 0 << 29 << 20;
+        QTest::newRow("British (Modified) at the design size") << QList<int>{2} << -1 << design << 272 << 0 << 29 << 20;
         // Header 16 * 1.5 = 24; (272 - 24 - 4) / 15 = 16.27 -> 16; font 11.
-        QTest::newRow("American, steady") << QList<int>{0} << false << design << 272 << 24 << 16 << 11;
-        // Header 29 * 1.5 = 43.5 -> 43; (272 - 43 - 4) / 15 = 15 raised to 16.
-        QTest::newRow("American right after British") << QList<int>{1, 0} << false << design << 272 << 43 << 16 << 11;
-        QTest::newRow("American after British, reset once more") << QList<int>{1, 0} << true << design << 272 << 24 << 16 << 11;
+        QTest::newRow("American, steady") << QList<int>{0} << -1 << design << 272 << 24 << 16 << 11;
+        // Reset alone, right after British rows of 29: header 29 * 1.5 = 43.5 -> 43;
+        // (272 - 43 - 4) / 15 = 15 raised to 16.
+        QTest::newRow("Reset into American right after British") << QList<int>{1} << 0 << design << 272 << 43 << 16 << 11;
+        QTest::newRow("Reset after the switch to American") << QList<int>{1, 0} << 0 << design << 272 << 24 << 16 << 11;
         // A small window: never below 16 rows, font 11.
-        QTest::newRow("British in a small window") << QList<int>{1} << false << QSize(200, 200) << 72 << 0 << 16 << 11;
-        QTest::newRow("American in a small window") << QList<int>{0} << false << QSize(200, 200) << 72 << 24 << 16 << 11;
+        QTest::newRow("British in a small window") << QList<int>{1} << -1 << QSize(200, 200) << 72 << 0 << 16 << 11;
+        QTest::newRow("American in a small window") << QList<int>{0} << -1 << QSize(200, 200) << 72 << 24 << 16 << 11;
         // Larger rows: 584 high -> button top 468, grid 456; (456 - 4) / 9 = 50.2 -> 50, font 35.
-        QTest::newRow("British, taller") << QList<int>{1} << false << QSize(514, 584) << 456 << 0 << 50 << 35;
+        QTest::newRow("British, taller") << QList<int>{1} << -1 << QSize(514, 584) << 456 << 0 << 50 << 35;
         // 1000 high: grid 872; (872 - 4) / 9 = 96.4 -> 96; font 67.
-        QTest::newRow("British, 1000 high") << QList<int>{1} << false << QSize(800, 1000) << 872 << 0 << 96 << 67;
-        // 926 high: grid 798; (798 - 4) / 9 = 88.2 -> 88... and at 944: grid 816, (816-4)/9 = 90.2 -> 90, font 63
-        // (0.7 times 90 is 63, not the 62.99... of binary floating point).
-        QTest::newRow("British, rows of 90") << QList<int>{1} << false << QSize(800, 944) << 816 << 0 << 90 << 63;
+        QTest::newRow("British, 1000 high") << QList<int>{1} << -1 << QSize(800, 1000) << 872 << 0 << 96 << 67;
+        // 944 high: grid 816; (816 - 4) / 9 = 90.2 -> 90; font 63 (0.7 times 90 is 63,
+        // not the 62.99... of binary floating point).
+        QTest::newRow("British, rows of 90") << QList<int>{1} << -1 << QSize(800, 944) << 816 << 0 << 90 << 63;
     }
     void layoutNumbers()
     {
         QFETCH(QList<int>, styles);
-        QFETCH(bool, resetAfter);
+        QFETCH(int, resetInto);
         QFETCH(QSize, size);
         QFETCH(int, gridHeight);
         QFETCH(int, header);
@@ -151,8 +152,10 @@ private slots:
         QCOMPARE(w->Height(), size.height());
         for (int style : styles)
             SwitchCallStyle(w, style);
-        if (resetAfter)
+        if (resetInto >= 0) {
+            w->CallStyle = resetInto;
             w->Reset();
+        }
 
         DesktopListBox* grid = w->GameGridListBox();
         QCOMPARE(grid->height(), gridHeight);
@@ -163,6 +166,50 @@ private slots:
         QCOMPARE(grid->RowHeight(), rowHeight);
         QCOMPARE(grid->DefaultRowHeight(), rowHeight);
         QCOMPARE(grid->FontSize(), double(fontSize));
+    }
+
+    // Whatever style came before, the grid is settled once a call-style action has
+    // run: at the design size the American header is 24 and its rows 16, the British
+    // rows 29, and every row lies whole inside the grid.
+    void callStyleSwitchSettlesTheGrid_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("rowHeight");
+        const char* names[] = {"American", "British", "British (Modified)"};
+        for (int from = 0; from < 3; ++from) {
+            for (int to = 0; to < 3; ++to) {
+                QTest::addRow("%s to %s", names[from], names[to]) << from << to << (to == 0 ? 24 : 0)
+                                                                  << (to == 0 ? 16 : 29);
+            }
+        }
+    }
+    void callStyleSwitchSettlesTheGrid()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, header);
+        QFETCH(int, rowHeight);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, from);
+        SwitchCallStyle(w, to);
+
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->height(), 272);
+        QCOMPARE(grid->HeaderHeight(), header);
+        QCOMPARE(grid->RowHeight(), rowHeight);
+        QCOMPARE(grid->RowCount(), to == 0 ? 15 : 9);
+        const QRect inner = grid->InnerRect();
+        for (int c = 0; c < grid->ColumnCount(); ++c) {
+            const QRect last = grid->CellRect(grid->LastRowIndex(), c);
+            QVERIFY2(inner.contains(last), qPrintable(QStringLiteral("column %1").arg(c)));
+        }
+        // A second layout changes nothing: the grid was settled.
+        w->PrepareGameGrid();
+        w->WindowResize();
+        QCOMPARE(grid->HeaderHeight(), header);
+        QCOMPARE(grid->RowHeight(), rowHeight);
     }
 
     void buttonsCentred_data()
