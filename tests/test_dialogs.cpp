@@ -46,6 +46,38 @@ int openWindowsOf()
     return n;
 }
 
+// The licence terms, line by line, for a program named programName.
+QString expectedLicense(const QString& programName)
+{
+    const QStringList lines = {
+        QStringLiteral("\U0001F4C4 Software License Agreement"),
+        QString(),
+        QStringLiteral("Software Title: ") + programName,
+        QStringLiteral("Copyright \u00A9 Tavrel Software. All rights reserved."),
+        QString(),
+        QStringLiteral("License Type: Freeware"),
+        QString(),
+        QStringLiteral("\U0001F4A1 If you find this software useful, please consider supporting its development "
+                       "through a voluntary donation."),
+        QString(),
+        QStringLiteral("\u2696\uFE0F Terms of Use"),
+        QStringLiteral("You may use this software free of charge, at home, in clubs and at events."),
+        QStringLiteral("You may pass on unchanged copies of this software, free of charge."),
+        QStringLiteral("You may not sell this software or offer it as part of a paid product."),
+        QStringLiteral("Commercial use beyond these terms needs a separate license from Tavrel Software."),
+        QString(),
+        QStringLiteral("\u26A0\uFE0F Disclaimer"),
+        QStringLiteral("This software is provided \"as is\", without warranty of any kind, express or implied. "
+                       "In no event shall the author be liable for any damages arising from its use."),
+        QString(),
+        QStringLiteral("\U0001F4AC Contact"),
+        QStringLiteral("For donations, commercial licensing, or inquiries, please visit:"),
+        QStringLiteral("\U0001F310 tavrel.example.com"),
+        QStringLiteral("\u2709\uFE0F support@tavrel.example.com"),
+    };
+    return lines.join(kEol);
+}
+
 // A picture of the given size in four coloured quarters: red, blue on top; green,
 // yellow below.
 QImage quarters(int width, int height)
@@ -138,6 +170,7 @@ private slots:
     void licenseTextShape()
     {
         const QString text = DialogTexts::LicenseText(QStringLiteral("Tavrel Bingo"));
+        QCOMPARE(text, expectedLicense(QStringLiteral("Tavrel Bingo")));
         QCOMPARE(text.count(kEol), 21);
         QVERIFY(!text.endsWith(kEol));
         QVERIFY(text.startsWith(QStringLiteral("\U0001F4C4 ")));
@@ -377,7 +410,7 @@ private slots:
         QCOMPARE(license->Title(), QStringLiteral("License Agreement"));
         QCOMPARE(QSize(license->Width(), license->Height()), QSize(600, 576));
         QVERIFY(!(license->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(license->txtLicense()->Text(), DialogTexts::LicenseText(QStringLiteral("test_dialogs")));
+        QCOMPARE(license->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCOMPARE(license->txtLicense()->geometry(), QRect(0, 0, 600, 537));
         QCOMPARE(license->btnOK()->geometry(), QRect(505, 543, 84, 24));
         QCOMPARE(license->btnOK()->Caption(), QStringLiteral("OK"));
@@ -420,7 +453,7 @@ private slots:
         QVERIFY(!first->isVisible());
         winLicense* second = winLicense::Instance();
         QVERIFY(second != first.data());
-        QCOMPARE(second->txtLicense()->Text(), DialogTexts::LicenseText(QStringLiteral("test_dialogs")));
+        QCOMPARE(second->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
     }

@@ -7,6 +7,7 @@
 #include "caller/BingoWindow.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
+#include "platform/WindowRegister.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -48,6 +49,30 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x80);
 
 } // namespace
+
+// A main window that notes the grid's state right after the grid's own opening
+// event has filled it, before the window's opening lays it out.
+class GridOpeningObserver : public BingoWindow {
+public:
+    bool seen = false;
+    int defaultRowHeightAtGridOpening = 0;
+    int rowHeightAtGridOpening = 0;
+    int headerAtGridOpening = 0;
+
+protected:
+    void CreateControls() override
+    {
+        BingoWindow::CreateControls();
+        DesktopListBox* grid = GameGridListBox();
+        grid->Opening = [this, opening = grid->Opening](DesktopListBox* list) {
+            opening(list);
+            seen = true;
+            defaultRowHeightAtGridOpening = list->DefaultRowHeight();
+            rowHeightAtGridOpening = list->RowHeight();
+            headerAtGridOpening = list->HeaderHeight();
+        };
+    }
+};
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -235,13 +260,19 @@ private slots:
 
     void firstHeaderUsesTheListsOwnRowHeight()
     {
-        // Before the first sizing the list uses its own row height for its font;
-        // the first American header is one and a half times that.
-        DesktopListBox list;
-        list.SetFontSize(12);
-        list.SetBold(true);
-        QCOMPARE(list.DefaultRowHeight(), -1);
-        QVERIFY(list.RowHeight() > 0);
+        // The grid's own opening event fills it before anything has sized its rows:
+        // the list then uses its own row height for its font, "System" 12 bold (10
+        // pixels of DejaVu Sans, 11 high, plus 4), and the first American header is
+        // one and a half times that. The window's opening then settles the grid.
+        CloseAllWindows();
+        auto* w = ImplicitInstance<GridOpeningObserver>();
+        QVERIFY(w->seen);
+        QCOMPARE(w->defaultRowHeightAtGridOpening, -1);
+        QCOMPARE(w->rowHeightAtGridOpening, 15);
+        QCOMPARE(w->headerAtGridOpening, 22);  // 15 * 1.5 = 22.5 -> 22
+        QCOMPARE(w->GameGridListBox()->HeaderHeight(), 24);
+        QCOMPARE(w->GameGridListBox()->RowHeight(), 16);
+        CloseAllWindows();
     }
 
     // Cell colours on the rendered grid after k calls.
@@ -435,15 +466,19 @@ private slots:
         QVERIFY(w->MenuBar() == nullptr);
         QVERIFY(bar);  // taken off, not deleted
         QVERIFY(w->IsMaximized());
+        // The offscreen platform's one screen, 800 x 800, all of it available.
         const QRect available = w->screen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 800, 800));
         QTRY_COMPARE(w->geometry(), available);
-        QTRY_COMPARE(w->Width(), available.width());
-        QCOMPARE(w->Height(), available.height());
-        QVERIFY(w->Width() > 514 && w->Height() > 400);
-        // The grid and the buttons follow the new size; the resize started a new game.
-        QCOMPARE(grid->width(), w->Width());
-        QCOMPARE(grid->height(), w->NextNumberButton()->y() - 12);
-        QCOMPARE(w->NextNumberButton()->x(), (w->Width() - 150) / 2);
+        QTRY_COMPARE(w->Width(), 800);
+        QCOMPARE(w->Height(), 800);
+        // The grid and the buttons follow the new size: button top 284 + 400, grid
+        // 684 - 12 high, buttons at (800 - 150) / 2. The resize started a new game.
+        QCOMPARE(w->NextNumberButton()->y(), 684);
+        QCOMPARE(grid->width(), 800);
+        QCOMPARE(grid->height(), 672);
+        QCOMPARE(w->NextNumberButton()->x(), 325);
+        QCOMPARE(w->ResetGameButton()->x(), 325);
         QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
         QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
         QCOMPARE(w->BingoGameInstance()->Position, qint64(-1));
@@ -497,12 +532,15 @@ private slots:
         SwitchCallStyle(w, 1);
         DesktopListBox* grid = w->GameGridListBox();
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_VERIFY(w->Width() > 514);
+        // The offscreen platform's screen, 800 x 800: grid 672 high, rows
+        // (672 - 4) / 9 = 74.2 -> 74, font 74 * 0.7 = 51.8 -> 51.
+        QTRY_COMPARE(w->Width(), 800);
+        QCOMPARE(w->Height(), 800);
         QCOMPARE(grid->ColumnCount(), 10);
         QCOMPARE(grid->RowCount(), 9);
-        const int rows = std::max(16, (w->NextNumberButton()->y() - 12 - 4) / 9);
-        QCOMPARE(grid->RowHeight(), rows);
-        QCOMPARE(grid->FontSize(), double(rows * 7 / 10));
+        QCOMPARE(grid->height(), 672);
+        QCOMPARE(grid->RowHeight(), 74);
+        QCOMPARE(grid->FontSize(), 51.0);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
         QTRY_COMPARE(w->Width(), 514);
         QCOMPARE(grid->RowHeight(), 29);
