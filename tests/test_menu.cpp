@@ -4,6 +4,7 @@
 
 #include "app/MainMenuBar.h"
 #include "caller/BingoWindow.h"
+#include "dialogs/winAbout.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
 #include "platform/RuntimeException.h"
@@ -12,10 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -152,6 +155,51 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!WindowRegister::Find(windowClass));
         QVERIFY(w->isVisible());
+    }
+
+    // Choosing the item again while its window is minimised brings that same window
+    // back: restored, visible and active. The About window's "License Agreement"
+    // (which sets the licence window visible rather than showing it) does the same.
+    void windowActionsBringBackAMinimisedWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
+        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+        QTest::newRow("License Agreement button") << "btnLicense" << "winLicense.winLicense";
+    }
+    void windowActionsBringBackAMinimisedWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        const auto choose = [this, &item] {
+            if (item == QLatin1String("btnLicense"))
+                winAbout::Instance()->btnLicense()->click();
+            else
+                QVERIFY(w->HandleMenu(item));
+        };
+
+        choose();
+        QPointer<DesktopWindow> shown = WindowRegister::Find(windowClass);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // Minimised as a window manager does it, on the platform's window.
+        shown->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY(shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        w->activateWindow();
+        QTRY_VERIFY(!shown->isActiveWindow());
+
+        choose();
+        QCOMPARE(WindowRegister::Find(windowClass), shown.data());
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(!(shown->windowHandle()->windowStates() & Qt::WindowMinimized));
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY(shown->isActiveWindow());
+        shown->Close();
     }
 
     // A choice in the real menu bar reaches the bound action; with the bar taken

@@ -146,12 +146,12 @@ void winAbout::Event_Opening()
 void winAbout::Button1_Pressed(QPushButton*)
 {
     // Hidden, not closed: the same window comes back at the next Help > "About".
-    Instance()->setVisible(false);
+    Instance()->SetVisible(false);
 }
 
 void winAbout::btnLicense_Pressed(QPushButton*)
 {
-    winLicense::Instance()->setVisible(true);
+    winLicense::Instance()->SetVisible(true);
 }
 
 bool winAbout::lblLink_MouseDown(DesktopLinkLabel*, int, int)

@@ -150,9 +150,21 @@ void DesktopWindow::Refresh(bool immediately)
 
 void DesktopWindow::Show()
 {
+    // A window the user has minimised stays visible to Qt, so show() alone would
+    // leave it where it is: take it out of the minimised state first.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
+}
+
+void DesktopWindow::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        hide();
 }
 
 void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()> handler)

@@ -58,7 +58,13 @@ public:
     void SetMinimumContentSize(int width, int height);
     void SetMaximumContentSize(int width, int height);
     void Refresh(bool immediately = false);
-    void Show();  // visible and modeless, without a parent window
+    // Visible and modeless, without a parent window. Showing a window that is
+    // already open brings that same window back: out of the minimised state,
+    // raised and active.
+    void Show();
+    // The window's Visible property: true shows the window as Show() does; false
+    // hides it without closing it.
+    void SetVisible(bool visible);
     void Close() { close(); }
 
     QWidget* Content() const { return m_content; }
