@@ -323,6 +323,70 @@ private slots:
         QCOMPARE(openWindowsOf<winAbout>(), 1);
     }
 
+    // The keyboard: the buttons and the picture take the focus in their designed
+    // tab order (OK 3, picture 5, "License Agreement" 6), the labels never.
+    void aboutTabOrder()
+    {
+        BingoWindow::Instance()->_HelpAbout_Action();
+        winAbout* about = winAbout::Instance();
+        QTRY_VERIFY(about->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        const QList<QWidget*> forward = {about->imgDonate(), about->btnLicense(), about->Button1()};
+        for (QWidget* next : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        const QList<QWidget*> backward = {about->btnLicense(), about->imgDonate(), about->Button1()};
+        for (QWidget* next : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (QWidget* label : {static_cast<QWidget*>(about->lblProgramName()),
+                               static_cast<QWidget*>(about->lblVersionNumber()),
+                               static_cast<QWidget*>(about->lblCopywrite()), static_cast<QWidget*>(about->lblLink())})
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Return presses the window's default button, "OK", unless a focused button
+    // answers it; Space presses the focused button.
+    void aboutKeys_data()
+    {
+        QTest::addColumn<int>("tabs");  // Tab presses after opening: 0 OK, 1 picture, 2 licence button
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("license");
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Return on OK") << 0 << int(Qt::Key_Return) << none << true << false;
+        QTest::newRow("Space on OK") << 0 << int(Qt::Key_Space) << none << true << false;
+        QTest::newRow("Return on the picture") << 1 << int(Qt::Key_Return) << none << true << false;
+        QTest::newRow("keypad Enter on the picture") << 1 << int(Qt::Key_Enter) << keypad << true << false;
+        QTest::newRow("Space on the picture") << 1 << int(Qt::Key_Space) << none << false << false;
+        QTest::newRow("Return on License Agreement") << 2 << int(Qt::Key_Return) << none << false << true;
+        QTest::newRow("Space on License Agreement") << 2 << int(Qt::Key_Space) << none << false << true;
+        QTest::newRow("Return back on OK") << 3 << int(Qt::Key_Return) << none << true << false;
+    }
+    void aboutKeys()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hidden);
+        QFETCH(bool, license);
+        BingoWindow::Instance()->_HelpAbout_Action();
+        winAbout* about = winAbout::Instance();
+        QTRY_VERIFY(about->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(about->isVisible(), !hidden);
+        QCOMPARE(openWindowsOf<winLicense>(), license ? 1 : 0);
+        QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
     void aboutClicksOpenAddresses()
     {
         BingoWindow::Instance()->_HelpAbout_Action();

@@ -65,7 +65,7 @@ QPushButton* winAbout::addButton(const QString& name, const QRect& geometry, con
     AddControl(button, name, geometry);
     button->setText(caption);
     button->setFont(Platform::SystemFont(12, true));
-    button->setDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
     SetAnchors(button, true, true, false, false);
     return button;
 }
@@ -80,7 +80,11 @@ void winAbout::_CreateControls0()
     addLabel(new QLabel, QStringLiteral("lblCopywrite"), QRect(10, 93, 212, 59),
              QStringLiteral("Copywrite Information\r\n"), Platform::SystemFont(12), black, true);
 
+    // Both buttons are designed default, but a window has one default button, the
+    // one Return presses: "OK" takes it. "License Agreement" answers Return while
+    // it has the focus (and shows that it has). Space presses the focused button.
     QPushButton* ok = addButton(QStringLiteral("Button1"), QRect(81, 356, 80, 22), QStringLiteral("OK"));
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this, ok] { Button1_Pressed(ok); });
 
     QFont linkFont = Platform::SystemFont(0);
@@ -99,7 +103,12 @@ void winAbout::_CreateControls0()
 
     QPushButton* license =
         addButton(QStringLiteral("btnLicense"), QRect(52, 164, 130, 22), QStringLiteral("License Agreement"));
+    license->setAutoDefault(true);
     connect(license, &QPushButton::clicked, this, [this, license] { btnLicense_Pressed(license); });
+
+    // Tab follows the designed tab order; the labels take no focus and are passed over.
+    setTabOrder(ok, donate);
+    setTabOrder(donate, license);
 }
 
 void winAbout::Opening()

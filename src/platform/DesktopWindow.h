@@ -109,6 +109,10 @@ protected:
     void CentreOnScreen();
 
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter press the window's default button: the first control created
+    // as a default push button, enabled and visible. A focused default button
+    // answers them itself.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
