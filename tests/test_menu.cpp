@@ -10,9 +10,12 @@
 #include "platform/RuntimeException.h"
 #include "platform/WindowRegister.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -469,6 +472,43 @@ private slots:
         QCOMPARE(w->TotalNumbers, total);
         QCOMPARE(w->CallStyle, style);
         QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
+    // The real message box shows the instructions as eleven lines: none of them
+    // wraps in the default font.
+    void callerInstructionsLinesStandWhole()
+    {
+        Platform::Dialogs* doubles = Platform::SetMessageDialogs(nullptr);
+        const auto restore = qScopeGuard([doubles] { Platform::SetMessageDialogs(doubles); });
+        QString text;
+        int labelWidth = 0;
+        int widestLine = 0;
+        int wrappedHeight = 0;
+        int unwrappedHeight = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (label) {
+                text = label->text();
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+                labelWidth = label->contentsRect().width() - label->indent();
+                wrappedHeight = label->heightForWidth(label->width());
+                unwrappedHeight = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).height();
+            }
+            if (box)
+                box->buttons().constFirst()->click();  // "OK", the one button
+            else if (modal)
+                modal->close();
+        });
+        QVERIFY(w->HandleMenu(QStringLiteral("HelpCallerInstructions")));
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 11);
+        // The longest line is wider than the 500 pixels at which the box would wrap.
+        QVERIFY2(widestLine > 500, qPrintable(QString::number(widestLine)));
+        QVERIFY2(labelWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widestLine)));
+        QCOMPARE(wrappedHeight, unwrappedHeight);
     }
 
     // ---- Exit ------------------------------------------------------------------------
