@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrlQuery>
@@ -476,6 +477,10 @@ private slots:
         QVERIFY(!(license->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(license->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCOMPARE(license->txtLicense()->geometry(), QRect(0, 0, 600, 537));
+        // The text fits, and its vertical scroll bar shows all the same.
+        QVERIFY(QTest::qWaitForWindowExposed(license));
+        QVERIFY(license->txtLicense()->verticalScrollBar()->isVisible());
+        QVERIFY(!license->txtLicense()->horizontalScrollBar()->isVisible());
         QCOMPARE(license->btnOK()->geometry(), QRect(505, 543, 84, 24));
         QCOMPARE(license->btnOK()->Caption(), QStringLiteral("OK"));
         QCOMPARE(license->btnOK()->BackgroundColor(), QColor(128, 255, 128));
@@ -617,6 +622,7 @@ private slots:
         QCOMPARE(doc->blockCount(), 2);
         QCOMPARE(doc->firstBlock().text(), QStringLiteral("sudo apt update"));
         QCOMPARE(doc->lastBlock().text(), QStringLiteral("sudo apt install espeak"));
+        QVERIFY(!w->txtCommands()->verticalScrollBar()->isVisible());
 
         // What the user typed is lost once the window is closed and opened again.
         w->txtCommands()->SetText(QStringLiteral("typed"));
