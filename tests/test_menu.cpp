@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -158,6 +160,49 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!WindowRegister::Find(windowClass));
         QVERIFY(w->isVisible());
+    }
+
+    // Where each window first appears: the print, speech and Linux information
+    // windows centred over the main window they are opened from, the About and
+    // licence windows, like the main window itself, centred on the screen.
+    void windowPlacement_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<bool>("overMainWindow");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards" << true;
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech" << true;
+        QTest::newRow("Linux Info") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo" << true;
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout" << false;
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense" << false;
+    }
+    void windowPlacement()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        QFETCH(bool, overMainWindow);
+        // Within a few pixels: a window is placed before its frame is known.
+        const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 8; };
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(near(w->frameGeometry().center(), screen.center()), "the main window is centred on the screen");
+
+        // The main window moved away from the centre, and active, as when its menu is used.
+        w->move(20, 30);
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        const QPoint mainCentre = w->frameGeometry().center();
+        QVERIFY(!near(mainCentre, screen.center()));
+
+        QVERIFY(w->HandleMenu(item));
+        DesktopWindow* shown = WindowRegister::Find(windowClass);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QPoint expected = overMainWindow ? mainCentre : screen.center();
+        QVERIFY2(near(shown->frameGeometry().center(), expected),
+                 qPrintable(QStringLiteral("%1,%2").arg(shown->frameGeometry().center().x())
+                                .arg(shown->frameGeometry().center().y())));
+        shown->Close();
     }
 
     // Choosing the item again while its window is minimised brings that same window

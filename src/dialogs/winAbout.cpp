@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "dialogs/Addresses.h"
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/DonatePayPal.h"
 #include "dialogs/winLicense.h"
@@ -24,17 +23,15 @@ winAbout* winAbout::Instance()
 
 void winAbout::Layout()
 {
-    // White is the stored background colour, but the window is designed without a
-    // background of its own, so the platform's window background shows.
+    // No background colour of its own: the platform's window background shows.
     SetTitle(QStringLiteral("About"));
     // No close box: "OK" is the way out.
     SetWindowButtons(false, false, false);
     SetContentSize(234, 398);
-    // Not resizable: the designed size is the only size (within the designed limits
-    // of 64 x 64 and 32000 x 32000).
+    // Not resizable: the designed size is the only size.
     SetMinimumContentSize(234, 398);
     SetMaximumContentSize(234, 398);
-    DialogPlacement::Place(this, 2);
+    PlaceAt(2);
 }
 
 void winAbout::CreateControls()

@@ -2,6 +2,7 @@
 
 #include "platform/WindowRegister.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -77,6 +78,11 @@ void DesktopWindow::SetHasTitleBar(bool on)
     } else {
         setWindowFlags(flags);
     }
+}
+
+QMenuBar* DesktopWindow::MenuBar() const
+{
+    return m_menuBar;
 }
 
 int DesktopWindow::menuBarHeight(int width) const
@@ -263,12 +269,19 @@ void DesktopWindow::SetAnchors(QWidget* control, bool left, bool top, bool right
     m_anchors.insert(control, Anchors{left, top, right, bottom});
 }
 
-void DesktopWindow::CentreOnScreen()
+void DesktopWindow::PlaceAt(int defaultLocation)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QRect area;
+    if (defaultLocation == 1) {
+        if (const QWidget* from = QApplication::activeWindow(); from && from != this)
+            area = from->frameGeometry();
+    }
+    if (area.isEmpty()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    }
+    if (area.isEmpty())
         return;
-    const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size().expandedTo(size());
     move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
