@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrlQuery>
@@ -44,6 +45,38 @@ int openWindowsOf()
             ++n;
     }
     return n;
+}
+
+// The licence terms, line by line, for a program named programName.
+QString expectedLicense(const QString& programName)
+{
+    const QStringList lines = {
+        QStringLiteral("\U0001F4C4 Software License Agreement"),
+        QString(),
+        QStringLiteral("Software Title: ") + programName,
+        QStringLiteral("Copyright \u00A9 Tavrel Software. All rights reserved."),
+        QString(),
+        QStringLiteral("License Type: Freeware"),
+        QString(),
+        QStringLiteral("\U0001F4A1 If you find this software useful, please consider supporting its development "
+                       "through a voluntary donation."),
+        QString(),
+        QStringLiteral("\u2696\uFE0F Terms of Use"),
+        QStringLiteral("You may use this software free of charge, at home, in clubs and at events."),
+        QStringLiteral("You may pass on unchanged copies of this software, free of charge."),
+        QStringLiteral("You may not sell this software or offer it as part of a paid product."),
+        QStringLiteral("Commercial use beyond these terms needs a separate license from Tavrel Software."),
+        QString(),
+        QStringLiteral("\u26A0\uFE0F Disclaimer"),
+        QStringLiteral("This software is provided \"as is\", without warranty of any kind, express or implied. "
+                       "In no event shall the author be liable for any damages arising from its use."),
+        QString(),
+        QStringLiteral("\U0001F4AC Contact"),
+        QStringLiteral("For donations, commercial licensing, or inquiries, please visit:"),
+        QStringLiteral("\U0001F310 tavrel.example.com"),
+        QStringLiteral("\u2709\uFE0F support@tavrel.example.com"),
+    };
+    return lines.join(kEol);
 }
 
 // A picture of the given size in four coloured quarters: red, blue on top; green,
@@ -138,6 +171,7 @@ private slots:
     void licenseTextShape()
     {
         const QString text = DialogTexts::LicenseText(QStringLiteral("Tavrel Bingo"));
+        QCOMPARE(text, expectedLicense(QStringLiteral("Tavrel Bingo")));
         QCOMPARE(text.count(kEol), 21);
         QVERIFY(!text.endsWith(kEol));
         QVERIFY(text.startsWith(QStringLiteral("\U0001F4C4 ")));
@@ -290,6 +324,70 @@ private slots:
         QCOMPARE(openWindowsOf<winAbout>(), 1);
     }
 
+    // The keyboard: the buttons and the picture take the focus in their designed
+    // tab order (OK 3, picture 5, "License Agreement" 6), the labels never.
+    void aboutTabOrder()
+    {
+        BingoWindow::Instance()->_HelpAbout_Action();
+        winAbout* about = winAbout::Instance();
+        QTRY_VERIFY(about->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        const QList<QWidget*> forward = {about->imgDonate(), about->btnLicense(), about->Button1()};
+        for (QWidget* next : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        const QList<QWidget*> backward = {about->btnLicense(), about->imgDonate(), about->Button1()};
+        for (QWidget* next : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (QWidget* label : {static_cast<QWidget*>(about->lblProgramName()),
+                               static_cast<QWidget*>(about->lblVersionNumber()),
+                               static_cast<QWidget*>(about->lblCopywrite()), static_cast<QWidget*>(about->lblLink())})
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Return presses the window's default button, "OK", unless a focused button
+    // answers it; Space presses the focused button.
+    void aboutKeys_data()
+    {
+        QTest::addColumn<int>("tabs");  // Tab presses after opening: 0 OK, 1 picture, 2 licence button
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("license");
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Return on OK") << 0 << int(Qt::Key_Return) << none << true << false;
+        QTest::newRow("Space on OK") << 0 << int(Qt::Key_Space) << none << true << false;
+        QTest::newRow("Return on the picture") << 1 << int(Qt::Key_Return) << none << true << false;
+        QTest::newRow("keypad Enter on the picture") << 1 << int(Qt::Key_Enter) << keypad << true << false;
+        QTest::newRow("Space on the picture") << 1 << int(Qt::Key_Space) << none << false << false;
+        QTest::newRow("Return on License Agreement") << 2 << int(Qt::Key_Return) << none << false << true;
+        QTest::newRow("Space on License Agreement") << 2 << int(Qt::Key_Space) << none << false << true;
+        QTest::newRow("Return back on OK") << 3 << int(Qt::Key_Return) << none << true << false;
+    }
+    void aboutKeys()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hidden);
+        QFETCH(bool, license);
+        BingoWindow::Instance()->_HelpAbout_Action();
+        winAbout* about = winAbout::Instance();
+        QTRY_VERIFY(about->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(about->isVisible(), !hidden);
+        QCOMPARE(openWindowsOf<winLicense>(), license ? 1 : 0);
+        QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
     void aboutClicksOpenAddresses()
     {
         BingoWindow::Instance()->_HelpAbout_Action();
@@ -377,8 +475,12 @@ private slots:
         QCOMPARE(license->Title(), QStringLiteral("License Agreement"));
         QCOMPARE(QSize(license->Width(), license->Height()), QSize(600, 576));
         QVERIFY(!(license->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(license->txtLicense()->Text(), DialogTexts::LicenseText(QStringLiteral("test_dialogs")));
+        QCOMPARE(license->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCOMPARE(license->txtLicense()->geometry(), QRect(0, 0, 600, 537));
+        // The text fits, and its vertical scroll bar shows all the same.
+        QVERIFY(QTest::qWaitForWindowExposed(license));
+        QVERIFY(license->txtLicense()->verticalScrollBar()->isVisible());
+        QVERIFY(!license->txtLicense()->horizontalScrollBar()->isVisible());
         QCOMPARE(license->btnOK()->geometry(), QRect(505, 543, 84, 24));
         QCOMPARE(license->btnOK()->Caption(), QStringLiteral("OK"));
         QCOMPARE(license->btnOK()->BackgroundColor(), QColor(128, 255, 128));
@@ -420,7 +522,7 @@ private slots:
         QVERIFY(!first->isVisible());
         winLicense* second = winLicense::Instance();
         QVERIFY(second != first.data());
-        QCOMPARE(second->txtLicense()->Text(), DialogTexts::LicenseText(QStringLiteral("test_dialogs")));
+        QCOMPARE(second->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
     }
@@ -520,6 +622,7 @@ private slots:
         QCOMPARE(doc->blockCount(), 2);
         QCOMPARE(doc->firstBlock().text(), QStringLiteral("sudo apt update"));
         QCOMPARE(doc->lastBlock().text(), QStringLiteral("sudo apt install espeak"));
+        QVERIFY(!w->txtCommands()->verticalScrollBar()->isVisible());
 
         // What the user typed is lost once the window is closed and opened again.
         w->txtCommands()->SetText(QStringLiteral("typed"));

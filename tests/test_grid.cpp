@@ -7,6 +7,7 @@
 #include "caller/BingoWindow.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
+#include "platform/WindowRegister.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -48,6 +49,30 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x80);
 
 } // namespace
+
+// A main window that notes the grid's state right after the grid's own opening
+// event has filled it, before the window's opening lays it out.
+class GridOpeningObserver : public BingoWindow {
+public:
+    bool seen = false;
+    int defaultRowHeightAtGridOpening = 0;
+    int rowHeightAtGridOpening = 0;
+    int headerAtGridOpening = 0;
+
+protected:
+    void CreateControls() override
+    {
+        BingoWindow::CreateControls();
+        DesktopListBox* grid = GameGridListBox();
+        grid->Opening = [this, opening = grid->Opening](DesktopListBox* list) {
+            opening(list);
+            seen = true;
+            defaultRowHeightAtGridOpening = list->DefaultRowHeight();
+            rowHeightAtGridOpening = list->RowHeight();
+            headerAtGridOpening = list->HeaderHeight();
+        };
+    }
+};
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -104,8 +129,8 @@ private slots:
     // style switches, at a window size.
     void layoutNumbers_data()
     {
-        QTest::addColumn<QList<int>>("styles");  // switched to in this order
-        QTest::addColumn<bool>("resetAfter");    // a further reset after the last switch
+        QTest::addColumn<QList<int>>("styles");  // chosen from the menu in this order
+        QTest::addColumn<int>("resetInto");      // then, unless -1, this style stored and Reset run
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("gridHeight");
         QTest::addColumn<int>("header");
@@ -114,28 +139,29 @@ private slots:
 
         const QSize design(514, 400);
         // (272 - 4) / 9 = 29.78 -> 29; 29 * 0.7 = 20.3 -> 20.
-        QTest::newRow("British at the design size") << QList<int>{1} << false << design << 272 << 0 << 29 << 20;
-        QTest::newRow("British (Modified) at the design size") << QList<int>{2} << false << design << 272 << 0 << 29 << 20;
+        QTest::newRow("British at the design size") << QList<int>{1} << -1 << design << 272 << 0 << 29 << 20;
+        QTest::newRow("British (Modified) at the design size") << QList<int>{2} << -1 << design << 272 << 0 << 29 << 20;
         // Header 16 * 1.5 = 24; (272 - 24 - 4) / 15 = 16.27 -> 16; font 11.
-        QTest::newRow("American, steady") << QList<int>{0} << false << design << 272 << 24 << 16 << 11;
-        // Header 29 * 1.5 = 43.5 -> 43; (272 - 43 - 4) / 15 = 15 raised to 16.
-        QTest::newRow("American right after British") << QList<int>{1, 0} << false << design << 272 << 43 << 16 << 11;
-        QTest::newRow("American after British, reset once more") << QList<int>{1, 0} << true << design << 272 << 24 << 16 << 11;
+        QTest::newRow("American, steady") << QList<int>{0} << -1 << design << 272 << 24 << 16 << 11;
+        // Reset alone, right after British rows of 29: header 29 * 1.5 = 43.5 -> 43;
+        // (272 - 43 - 4) / 15 = 15 raised to 16.
+        QTest::newRow("Reset into American right after British") << QList<int>{1} << 0 << design << 272 << 43 << 16 << 11;
+        QTest::newRow("Reset after the switch to American") << QList<int>{1, 0} << 0 << design << 272 << 24 << 16 << 11;
         // A small window: never below 16 rows, font 11.
-        QTest::newRow("British in a small window") << QList<int>{1} << false << QSize(200, 200) << 72 << 0 << 16 << 11;
-        QTest::newRow("American in a small window") << QList<int>{0} << false << QSize(200, 200) << 72 << 24 << 16 << 11;
+        QTest::newRow("British in a small window") << QList<int>{1} << -1 << QSize(200, 200) << 72 << 0 << 16 << 11;
+        QTest::newRow("American in a small window") << QList<int>{0} << -1 << QSize(200, 200) << 72 << 24 << 16 << 11;
         // Larger rows: 584 high -> button top 468, grid 456; (456 - 4) / 9 = 50.2 -> 50, font 35.
-        QTest::newRow("British, taller") << QList<int>{1} << false << QSize(514, 584) << 456 << 0 << 50 << 35;
+        QTest::newRow("British, taller") << QList<int>{1} << -1 << QSize(514, 584) << 456 << 0 << 50 << 35;
         // 1000 high: grid 872; (872 - 4) / 9 = 96.4 -> 96; font 67.
-        QTest::newRow("British, 1000 high") << QList<int>{1} << false << QSize(800, 1000) << 872 << 0 << 96 << 67;
-        // 926 high: grid 798; (798 - 4) / 9 = 88.2 -> 88... and at 944: grid 816, (816-4)/9 = 90.2 -> 90, font 63
-        // (0.7 times 90 is 63, not the 62.99... of binary floating point).
-        QTest::newRow("British, rows of 90") << QList<int>{1} << false << QSize(800, 944) << 816 << 0 << 90 << 63;
+        QTest::newRow("British, 1000 high") << QList<int>{1} << -1 << QSize(800, 1000) << 872 << 0 << 96 << 67;
+        // 944 high: grid 816; (816 - 4) / 9 = 90.2 -> 90; font 63 (0.7 times 90 is 63,
+        // not the 62.99... of binary floating point).
+        QTest::newRow("British, rows of 90") << QList<int>{1} << -1 << QSize(800, 944) << 816 << 0 << 90 << 63;
     }
     void layoutNumbers()
     {
         QFETCH(QList<int>, styles);
-        QFETCH(bool, resetAfter);
+        QFETCH(int, resetInto);
         QFETCH(QSize, size);
         QFETCH(int, gridHeight);
         QFETCH(int, header);
@@ -151,8 +177,10 @@ private slots:
         QCOMPARE(w->Height(), size.height());
         for (int style : styles)
             SwitchCallStyle(w, style);
-        if (resetAfter)
+        if (resetInto >= 0) {
+            w->CallStyle = resetInto;
             w->Reset();
+        }
 
         DesktopListBox* grid = w->GameGridListBox();
         QCOMPARE(grid->height(), gridHeight);
@@ -163,6 +191,50 @@ private slots:
         QCOMPARE(grid->RowHeight(), rowHeight);
         QCOMPARE(grid->DefaultRowHeight(), rowHeight);
         QCOMPARE(grid->FontSize(), double(fontSize));
+    }
+
+    // Whatever style came before, the grid is settled once a call-style action has
+    // run: at the design size the American header is 24 and its rows 16, the British
+    // rows 29, and every row lies whole inside the grid.
+    void callStyleSwitchSettlesTheGrid_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("rowHeight");
+        const char* names[] = {"American", "British", "British (Modified)"};
+        for (int from = 0; from < 3; ++from) {
+            for (int to = 0; to < 3; ++to) {
+                QTest::addRow("%s to %s", names[from], names[to]) << from << to << (to == 0 ? 24 : 0)
+                                                                  << (to == 0 ? 16 : 29);
+            }
+        }
+    }
+    void callStyleSwitchSettlesTheGrid()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, header);
+        QFETCH(int, rowHeight);
+        BingoWindow* w = FreshMainWindow(false);
+        SwitchCallStyle(w, from);
+        SwitchCallStyle(w, to);
+
+        DesktopListBox* grid = w->GameGridListBox();
+        QCOMPARE(grid->height(), 272);
+        QCOMPARE(grid->HeaderHeight(), header);
+        QCOMPARE(grid->RowHeight(), rowHeight);
+        QCOMPARE(grid->RowCount(), to == 0 ? 15 : 9);
+        const QRect inner = grid->InnerRect();
+        for (int c = 0; c < grid->ColumnCount(); ++c) {
+            const QRect last = grid->CellRect(grid->LastRowIndex(), c);
+            QVERIFY2(inner.contains(last), qPrintable(QStringLiteral("column %1").arg(c)));
+        }
+        // A second layout changes nothing: the grid was settled.
+        w->PrepareGameGrid();
+        w->WindowResize();
+        QCOMPARE(grid->HeaderHeight(), header);
+        QCOMPARE(grid->RowHeight(), rowHeight);
     }
 
     void buttonsCentred_data()
@@ -188,13 +260,19 @@ private slots:
 
     void firstHeaderUsesTheListsOwnRowHeight()
     {
-        // Before the first sizing the list uses its own row height for its font;
-        // the first American header is one and a half times that.
-        DesktopListBox list;
-        list.SetFontSize(12);
-        list.SetBold(true);
-        QCOMPARE(list.DefaultRowHeight(), -1);
-        QVERIFY(list.RowHeight() > 0);
+        // The grid's own opening event fills it before anything has sized its rows:
+        // the list then uses its own row height for its font, "System" 12 bold (10
+        // pixels of DejaVu Sans, 11 high, plus 4), and the first American header is
+        // one and a half times that. The window's opening then settles the grid.
+        CloseAllWindows();
+        auto* w = ImplicitInstance<GridOpeningObserver>();
+        QVERIFY(w->seen);
+        QCOMPARE(w->defaultRowHeightAtGridOpening, -1);
+        QCOMPARE(w->rowHeightAtGridOpening, 15);
+        QCOMPARE(w->headerAtGridOpening, 22);  // 15 * 1.5 = 22.5 -> 22
+        QCOMPARE(w->GameGridListBox()->HeaderHeight(), 24);
+        QCOMPARE(w->GameGridListBox()->RowHeight(), 16);
+        CloseAllWindows();
     }
 
     // Cell colours on the rendered grid after k calls.
@@ -388,15 +466,19 @@ private slots:
         QVERIFY(w->MenuBar() == nullptr);
         QVERIFY(bar);  // taken off, not deleted
         QVERIFY(w->IsMaximized());
+        // The offscreen platform's one screen, 800 x 800, all of it available.
         const QRect available = w->screen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 800, 800));
         QTRY_COMPARE(w->geometry(), available);
-        QTRY_COMPARE(w->Width(), available.width());
-        QCOMPARE(w->Height(), available.height());
-        QVERIFY(w->Width() > 514 && w->Height() > 400);
-        // The grid and the buttons follow the new size; the resize started a new game.
-        QCOMPARE(grid->width(), w->Width());
-        QCOMPARE(grid->height(), w->NextNumberButton()->y() - 12);
-        QCOMPARE(w->NextNumberButton()->x(), (w->Width() - 150) / 2);
+        QTRY_COMPARE(w->Width(), 800);
+        QCOMPARE(w->Height(), 800);
+        // The grid and the buttons follow the new size: button top 284 + 400, grid
+        // 684 - 12 high, buttons at (800 - 150) / 2. The resize started a new game.
+        QCOMPARE(w->NextNumberButton()->y(), 684);
+        QCOMPARE(grid->width(), 800);
+        QCOMPARE(grid->height(), 672);
+        QCOMPARE(w->NextNumberButton()->x(), 325);
+        QCOMPARE(w->ResetGameButton()->x(), 325);
         QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
         QCOMPARE(w->NumberCalledLabel()->text(), QStringLiteral("-"));
         QCOMPARE(w->BingoGameInstance()->Position, qint64(-1));
@@ -450,12 +532,15 @@ private slots:
         SwitchCallStyle(w, 1);
         DesktopListBox* grid = w->GameGridListBox();
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_VERIFY(w->Width() > 514);
+        // The offscreen platform's screen, 800 x 800: grid 672 high, rows
+        // (672 - 4) / 9 = 74.2 -> 74, font 74 * 0.7 = 51.8 -> 51.
+        QTRY_COMPARE(w->Width(), 800);
+        QCOMPARE(w->Height(), 800);
         QCOMPARE(grid->ColumnCount(), 10);
         QCOMPARE(grid->RowCount(), 9);
-        const int rows = std::max(16, (w->NextNumberButton()->y() - 12 - 4) / 9);
-        QCOMPARE(grid->RowHeight(), rows);
-        QCOMPARE(grid->FontSize(), double(rows * 7 / 10));
+        QCOMPARE(grid->height(), 672);
+        QCOMPARE(grid->RowHeight(), 74);
+        QCOMPARE(grid->FontSize(), 51.0);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
         QTRY_COMPARE(w->Width(), 514);
         QCOMPARE(grid->RowHeight(), 29);

@@ -4,8 +4,8 @@
 #include "caller/BingoWindow.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
-#include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QLabel>
 
 class MainWindowTest : public QObject {
@@ -46,28 +46,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("fontSize");
-        QTest::newRow("NumberCalledLabel") << "NumberCalledLabel" << QRect(20, 317, 150, 63) << "-" << 50;
+        // The designed size in the program's font unit of 0.85 pixels, rounded:
+        // 50 -> 43 pixels, 20 -> 17, 12 -> 10.
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("NumberCalledLabel") << "NumberCalledLabel" << QRect(20, 317, 150, 63) << "-" << 43;
         QTest::newRow("NumberCalledTitleLabel")
-            << "NumberCalledTitleLabel" << QRect(20, 284, 150, 24) << "Number Called" << 20;
+            << "NumberCalledTitleLabel" << QRect(20, 284, 150, 24) << "Number Called" << 17;
         QTest::newRow("TotalNumbersTitleLabel")
-            << "TotalNumbersTitleLabel" << QRect(344, 284, 150, 24) << "Total Numbers" << 20;
-        QTest::newRow("TotalNumbersLabel") << "TotalNumbersLabel" << QRect(344, 317, 150, 66) << "-" << 50;
-        QTest::newRow("NextNumberButton") << "NextNumberButton" << QRect(182, 284, 150, 75) << "Next Number" << 20;
-        QTest::newRow("ResetGameButton") << "ResetGameButton" << QRect(182, 369, 150, 20) << "Reset Game" << 12;
+            << "TotalNumbersTitleLabel" << QRect(344, 284, 150, 24) << "Total Numbers" << 17;
+        QTest::newRow("TotalNumbersLabel") << "TotalNumbersLabel" << QRect(344, 317, 150, 66) << "-" << 43;
+        QTest::newRow("NextNumberButton") << "NextNumberButton" << QRect(182, 284, 150, 75) << "Next Number" << 17;
+        QTest::newRow("ResetGameButton") << "ResetGameButton" << QRect(182, 369, 150, 20) << "Reset Game" << 10;
     }
     void designedControls()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QFETCH(int, fontSize);
+        QFETCH(int, pixelSize);
         BingoWindow* w = BingoWindow::Instance();
         QWidget* c = control(w, name);
         QVERIFY(c);
         QCOMPARE(c->geometry(), geometry);
-        QCOMPARE(c->font(), Platform::SystemFont(fontSize, true));
+        // "System": the platform's standard user-interface font, bold.
+        QCOMPARE(c->font().family(), QApplication::font().family());
+        QCOMPARE(c->font().pixelSize(), pixelSize);
         QVERIFY(c->font().bold());
+        QVERIFY(!c->font().italic());
+        QVERIFY(!c->font().underline());
         QCOMPARE(c->focusPolicy(), Qt::NoFocus);
         if (auto* label = qobject_cast<QLabel*>(c)) {
             QCOMPARE(label->text(), text);

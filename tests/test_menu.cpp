@@ -4,18 +4,26 @@
 
 #include "app/MainMenuBar.h"
 #include "caller/BingoWindow.h"
+#include "dialogs/winAbout.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
 #include "platform/RuntimeException.h"
 #include "platform/WindowRegister.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -152,6 +160,94 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!WindowRegister::Find(windowClass));
         QVERIFY(w->isVisible());
+    }
+
+    // Where each window first appears: the print, speech and Linux information
+    // windows centred over the main window they are opened from, the About and
+    // licence windows, like the main window itself, centred on the screen.
+    void windowPlacement_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<bool>("overMainWindow");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards" << true;
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech" << true;
+        QTest::newRow("Linux Info") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo" << true;
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout" << false;
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense" << false;
+    }
+    void windowPlacement()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        QFETCH(bool, overMainWindow);
+        // Within a few pixels: a window is placed before its frame is known.
+        const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 8; };
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(near(w->frameGeometry().center(), screen.center()), "the main window is centred on the screen");
+
+        // The main window moved away from the centre, and active, as when its menu is used.
+        w->move(20, 30);
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        const QPoint mainCentre = w->frameGeometry().center();
+        QVERIFY(!near(mainCentre, screen.center()));
+
+        QVERIFY(w->HandleMenu(item));
+        DesktopWindow* shown = WindowRegister::Find(windowClass);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QPoint expected = overMainWindow ? mainCentre : screen.center();
+        QVERIFY2(near(shown->frameGeometry().center(), expected),
+                 qPrintable(QStringLiteral("%1,%2").arg(shown->frameGeometry().center().x())
+                                .arg(shown->frameGeometry().center().y())));
+        shown->Close();
+    }
+
+    // Choosing the item again while its window is minimised brings that same window
+    // back: restored, visible and active. The About window's "License Agreement"
+    // (which sets the licence window visible rather than showing it) does the same.
+    void windowActionsBringBackAMinimisedWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
+        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+        QTest::newRow("License Agreement button") << "btnLicense" << "winLicense.winLicense";
+    }
+    void windowActionsBringBackAMinimisedWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        const auto choose = [this, &item] {
+            if (item == QLatin1String("btnLicense"))
+                winAbout::Instance()->btnLicense()->click();
+            else
+                QVERIFY(w->HandleMenu(item));
+        };
+
+        choose();
+        QPointer<DesktopWindow> shown = WindowRegister::Find(windowClass);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // Minimised as a window manager does it, on the platform's window.
+        shown->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY(shown->isMinimized());
+        QVERIFY(shown->isVisible());
+        w->activateWindow();
+        QTRY_VERIFY(!shown->isActiveWindow());
+
+        choose();
+        QCOMPARE(WindowRegister::Find(windowClass), shown.data());
+        QVERIFY(!shown->isMinimized());
+        QVERIFY(!(shown->windowHandle()->windowStates() & Qt::WindowMinimized));
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY(shown->isActiveWindow());
+        shown->Close();
     }
 
     // A choice in the real menu bar reaches the bound action; with the bar taken
@@ -421,6 +517,43 @@ private slots:
         QCOMPARE(w->TotalNumbers, total);
         QCOMPARE(w->CallStyle, style);
         QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
+    // The real message box shows the instructions as eleven lines: none of them
+    // wraps in the default font.
+    void callerInstructionsLinesStandWhole()
+    {
+        Platform::Dialogs* doubles = Platform::SetMessageDialogs(nullptr);
+        const auto restore = qScopeGuard([doubles] { Platform::SetMessageDialogs(doubles); });
+        QString text;
+        int labelWidth = 0;
+        int widestLine = 0;
+        int wrappedHeight = 0;
+        int unwrappedHeight = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (label) {
+                text = label->text();
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+                labelWidth = label->contentsRect().width() - label->indent();
+                wrappedHeight = label->heightForWidth(label->width());
+                unwrappedHeight = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).height();
+            }
+            if (box)
+                box->buttons().constFirst()->click();  // "OK", the one button
+            else if (modal)
+                modal->close();
+        });
+        QVERIFY(w->HandleMenu(QStringLiteral("HelpCallerInstructions")));
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 11);
+        // The longest line is wider than the 500 pixels at which the box would wrap.
+        QVERIFY2(widestLine > 500, qPrintable(QString::number(widestLine)));
+        QVERIFY2(labelWidth >= widestLine, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(widestLine)));
+        QCOMPARE(wrappedHeight, unwrappedHeight);
     }
 
     // ---- Exit ------------------------------------------------------------------------

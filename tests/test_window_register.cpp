@@ -4,6 +4,7 @@
 #include "platform/WindowRegister.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 
 #include <stdexcept>
@@ -102,6 +103,24 @@ private slots:
         g_failOpening = false;
         QVERIFY(ProbeWindow::Instance());
         QCOMPARE(g_constructed, 2);
+    }
+
+    // A menu bar that its owner deletes (the application's bar at the end of the
+    // run) is no longer the window's bar, and the window closes cleanly after it.
+    void menuBarDeletedByItsOwnerIsForgotten()
+    {
+        QPointer<ProbeWindow> window = ProbeWindow::Instance();
+        auto* bar = new QMenuBar;
+        bar->addMenu(QStringLiteral("File"));
+        window->SetMenuBar(bar);
+        QCOMPARE(window->MenuBar(), bar);
+        delete bar;
+        QCOMPARE(window->MenuBar(), nullptr);
+        window->SetHeight(120);  // sizes the window without the bar
+        QCOMPARE(window->Height(), 120);
+        window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
     }
 
     void mainWindowOpensOnceThoughItsOpeningUsesTheAccessor()

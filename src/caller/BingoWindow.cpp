@@ -33,7 +33,7 @@ void BingoWindow::Layout()
     SetMinimumContentSize(64, 64);
     SetMaximumContentSize(514, 400);
     SetContentSize(514, 400);
-    CentreOnScreen();
+    PlaceAt(2);
 }
 
 void BingoWindow::CreateControls()

@@ -93,6 +93,12 @@ bool BingoWindow::applyCallStyle(qint64 style, const QString& title)
     Instance()->SetTitle(title);
     Reset();
     WindowResize();
+    // The American header takes its height from the rows of the layout before,
+    // which after a British layout are too tall; a second fill and layout from the
+    // rows just set settles the grid, as the window's opening does, so every row is
+    // whole once the action is done.
+    PrepareGameGrid();
+    WindowResize();
     return true;
 }
 

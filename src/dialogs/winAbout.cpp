@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "dialogs/Addresses.h"
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/DialogTexts.h"
 #include "dialogs/DonatePayPal.h"
 #include "dialogs/winLicense.h"
@@ -24,17 +23,15 @@ winAbout* winAbout::Instance()
 
 void winAbout::Layout()
 {
-    // White is the stored background colour, but the window is designed without a
-    // background of its own, so the platform's window background shows.
+    // No background colour of its own: the platform's window background shows.
     SetTitle(QStringLiteral("About"));
     // No close box: "OK" is the way out.
     SetWindowButtons(false, false, false);
     SetContentSize(234, 398);
-    // Not resizable: the designed size is the only size (within the designed limits
-    // of 64 x 64 and 32000 x 32000).
+    // Not resizable: the designed size is the only size.
     SetMinimumContentSize(234, 398);
     SetMaximumContentSize(234, 398);
-    DialogPlacement::Place(this, 2);
+    PlaceAt(2);
 }
 
 void winAbout::CreateControls()
@@ -65,7 +62,7 @@ QPushButton* winAbout::addButton(const QString& name, const QRect& geometry, con
     AddControl(button, name, geometry);
     button->setText(caption);
     button->setFont(Platform::SystemFont(12, true));
-    button->setDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
     SetAnchors(button, true, true, false, false);
     return button;
 }
@@ -80,7 +77,11 @@ void winAbout::_CreateControls0()
     addLabel(new QLabel, QStringLiteral("lblCopywrite"), QRect(10, 93, 212, 59),
              QStringLiteral("Copywrite Information\r\n"), Platform::SystemFont(12), black, true);
 
+    // Both buttons are designed default, but a window has one default button, the
+    // one Return presses: "OK" takes it. "License Agreement" answers Return while
+    // it has the focus (and shows that it has). Space presses the focused button.
     QPushButton* ok = addButton(QStringLiteral("Button1"), QRect(81, 356, 80, 22), QStringLiteral("OK"));
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this, ok] { Button1_Pressed(ok); });
 
     QFont linkFont = Platform::SystemFont(0);
@@ -99,7 +100,12 @@ void winAbout::_CreateControls0()
 
     QPushButton* license =
         addButton(QStringLiteral("btnLicense"), QRect(52, 164, 130, 22), QStringLiteral("License Agreement"));
+    license->setAutoDefault(true);
     connect(license, &QPushButton::clicked, this, [this, license] { btnLicense_Pressed(license); });
+
+    // Tab follows the designed tab order; the labels take no focus and are passed over.
+    setTabOrder(ok, donate);
+    setTabOrder(donate, license);
 }
 
 void winAbout::Opening()
@@ -146,12 +152,12 @@ void winAbout::Event_Opening()
 void winAbout::Button1_Pressed(QPushButton*)
 {
     // Hidden, not closed: the same window comes back at the next Help > "About".
-    Instance()->setVisible(false);
+    Instance()->SetVisible(false);
 }
 
 void winAbout::btnLicense_Pressed(QPushButton*)
 {
-    winLicense::Instance()->setVisible(true);
+    winLicense::Instance()->SetVisible(true);
 }
 
 bool winAbout::lblLink_MouseDown(DesktopLinkLabel*, int, int)

@@ -1,6 +1,5 @@
 #include "dialogs/winLicense.h"
 
-#include "dialogs/DialogPlacement.h"
 #include "dialogs/DialogTexts.h"
 #include "platform/DesktopBevelButton.h"
 #include "platform/DesktopTextArea.h"
@@ -15,14 +14,14 @@ winLicense* winLicense::Instance()
 
 void winLicense::Layout()
 {
-    // White is the stored background colour, but the window is designed without a
-    // background of its own; the text area covers all of it but the button's band.
+    // No background colour of its own: the platform's window background shows in
+    // the button's band; the text area covers the rest.
     SetTitle(QStringLiteral("License Agreement"));
     SetWindowButtons(false, false, false);
     SetMinimumContentSize(64, 64);
     SetMaximumContentSize(32000, 32000);
     SetContentSize(600, 576);
-    DialogPlacement::Place(this, 2);
+    PlaceAt(2);
 }
 
 void winLicense::CreateControls()

@@ -1,6 +1,5 @@
 #include "dialogs/winLinuxInfo.h"
 
-#include "dialogs/DialogPlacement.h"
 #include "platform/DesktopTextArea.h"
 #include "platform/Fonts.h"
 #include "platform/WindowRegister.h"
@@ -18,11 +17,10 @@ void winLinuxInfo::Layout()
     SetTitle(QStringLiteral("Tavrel Bingo - Linux Info"));
     SetWindowButtons(true, true, false);
     SetContentSize(349, 217);
-    // Not resizable: the designed size is the only size (within the designed limits
-    // of 64 x 64 and 32000 x 32000).
+    // Not resizable: the designed size is the only size.
     SetMinimumContentSize(349, 217);
     SetMaximumContentSize(349, 217);
-    DialogPlacement::Place(this, 1);
+    PlaceAt(1);
 }
 
 void winLinuxInfo::CreateControls()

@@ -1,7 +1,6 @@
 #include "dialogs/winSpeech.h"
 
 #include "caller/BingoWindow.h"
-#include "dialogs/DialogPlacement.h"
 #include "platform/DesktopRadioGroup.h"
 #include "platform/Fonts.h"
 #include "platform/WindowRegister.h"
@@ -15,16 +14,14 @@ winSpeech* winSpeech::Instance()
 
 void winSpeech::Layout()
 {
-    // White is the stored background colour, but the window is designed without a
-    // background of its own, so the platform's window background shows.
+    // No background colour of its own: the platform's window background shows.
     SetTitle(QStringLiteral("Tavrel Bingo - Speech On/Off"));
     SetWindowButtons(false, false, false);
     SetContentSize(221, 119);
-    // Not resizable: the designed size is the only size (within the designed limits
-    // of 64 x 64 and 32000 x 32000).
+    // Not resizable: the designed size is the only size.
     SetMinimumContentSize(221, 119);
     SetMaximumContentSize(221, 119);
-    DialogPlacement::Place(this, 1);
+    PlaceAt(1);
 }
 
 void winSpeech::CreateControls()

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 DesktopImageViewer::DesktopImageViewer(QWidget* parent)
     : QWidget(parent)
@@ -16,11 +18,17 @@ void DesktopImageViewer::SetImage(const QImage& image)
 
 void DesktopImageViewer::paintEvent(QPaintEvent*)
 {
-    if (m_image.isNull())
-        return;
     QPainter p(this);
-    const QSize own = m_image.size() / m_image.devicePixelRatio();
-    p.drawImage(QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), m_image);
+    if (!m_image.isNull()) {
+        const QSize own = m_image.size() / m_image.devicePixelRatio();
+        p.drawImage(QPoint((width() - own.width()) / 2, (height() - own.height()) / 2), m_image);
+    }
+    // A view reached with Tab shows that it has the focus.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
 }
 
 void DesktopImageViewer::mousePressEvent(QMouseEvent* event)

@@ -103,7 +103,6 @@ int DesktopListBox::RowHeight() const
 void DesktopListBox::SetHeaderHeight(int height)
 {
     m_headerHeight = std::max(0, height);
-    m_headerHeightSet = true;
     update();
 }
 

@@ -88,7 +88,6 @@ private:
     int m_columnCount = 1;
     bool m_hasHeader = false;
     int m_headerHeight = 0;
-    bool m_headerHeightSet = false;
     int m_defaultRowHeight = -1;
     double m_fontSize = 12;
     bool m_bold = false;

@@ -80,7 +80,7 @@ void DesktopTextArea::SetHasBorder(bool on)
 
 void DesktopTextArea::SetHasVerticalScrollbar(bool on)
 {
-    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void DesktopTextArea::SetHasHorizontalScrollbar(bool on)

@@ -27,6 +27,8 @@ public:
     // Qt has no spell checker: the flag is kept, nothing is checked.
     bool AllowSpellChecking = false;
     void SetHasBorder(bool on);
+    // A vertical scroll bar, when the area has one, shows at all times, also
+    // while the text fits.
     void SetHasVerticalScrollbar(bool on);
     // Without a horizontal scroll bar the lines wrap at the area's width.
     void SetHasHorizontalScrollbar(bool on);

@@ -2,10 +2,13 @@
 
 #include "platform/WindowRegister.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -75,6 +78,11 @@ void DesktopWindow::SetHasTitleBar(bool on)
     } else {
         setWindowFlags(flags);
     }
+}
+
+QMenuBar* DesktopWindow::MenuBar() const
+{
+    return m_menuBar;
 }
 
 int DesktopWindow::menuBarHeight(int width) const
@@ -150,9 +158,21 @@ void DesktopWindow::Refresh(bool immediately)
 
 void DesktopWindow::Show()
 {
+    // A window the user has minimised stays visible to Qt, so show() alone would
+    // leave it where it is: take it out of the minimised state first.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
+}
+
+void DesktopWindow::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        hide();
 }
 
 void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
@@ -249,12 +269,19 @@ void DesktopWindow::SetAnchors(QWidget* control, bool left, bool top, bool right
     m_anchors.insert(control, Anchors{left, top, right, bottom});
 }
 
-void DesktopWindow::CentreOnScreen()
+void DesktopWindow::PlaceAt(int defaultLocation)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QRect area;
+    if (defaultLocation == 1) {
+        if (const QWidget* from = QApplication::activeWindow(); from && from != this)
+            area = from->frameGeometry();
+    }
+    if (area.isEmpty()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    }
+    if (area.isEmpty())
         return;
-    const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size().expandedTo(size());
     move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
@@ -292,6 +319,21 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DesktopWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        const auto buttons = m_content->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QPushButton* button : buttons) {
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DesktopWindow::closeEvent(QCloseEvent* event)

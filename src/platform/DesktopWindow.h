@@ -29,7 +29,6 @@ public:
     virtual QString FullClassName() const = 0;
 
     void Construct();
-    bool IsConstructed() const { return m_constructed; }
 
     // Window properties, in content-area coordinates.
     int Width() const;
@@ -44,7 +43,7 @@ public:
     void SetTitle(const QString& title) { setWindowTitle(title); }
     bool HasTitleBar() const;
     void SetHasTitleBar(bool on);
-    QMenuBar* MenuBar() const { return m_menuBar; }
+    QMenuBar* MenuBar() const;
     // Installs a menu bar (or none). A menu bar taken off the window is detached,
     // never deleted, so a shared bar can be put back later.
     void SetMenuBar(QMenuBar* bar);
@@ -58,7 +57,13 @@ public:
     void SetMinimumContentSize(int width, int height);
     void SetMaximumContentSize(int width, int height);
     void Refresh(bool immediately = false);
-    void Show();  // visible and modeless, without a parent window
+    // Visible and modeless, without a parent window. Showing a window that is
+    // already open brings that same window back: out of the minimised state,
+    // raised and active.
+    void Show();
+    // The window's Visible property: true shows the window as Show() does; false
+    // hides it without closing it.
+    void SetVisible(bool visible);
     void Close() { close(); }
 
     QWidget* Content() const { return m_content; }
@@ -99,10 +104,17 @@ protected:
     // The control keeps its distance to the named edges of the content area when the
     // window is resized; anchored to both opposite edges, it stretches.
     void SetAnchors(QWidget* control, bool left, bool top, bool right, bool bottom);
-    // Centres the window on the available area of the primary screen.
-    void CentreOnScreen();
+    // Places the window where it first appears, by its designed placement value
+    // (DefaultLocation): 1 centred over the window it is opened from, the active
+    // window, or on the primary screen when there is none; 2 centred on the
+    // available area of the primary screen.
+    void PlaceAt(int defaultLocation);
 
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter press the window's default button: the first control created
+    // as a default push button, enabled and visible. A focused default button
+    // answers them itself.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,7 +128,8 @@ private:
 
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_content = nullptr;
-    QMenuBar* m_menuBar = nullptr;
+    // The bar may be shared with the application, which deletes it at the end.
+    QPointer<QMenuBar> m_menuBar;
     QMetaObject::Connection m_menuConnection;
     QHash<QWidget*, Anchors> m_anchors;
     QSize m_contentSize;

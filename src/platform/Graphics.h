@@ -21,8 +21,6 @@ public:
 
     void FillRectangle(double x, double y, double width, double height);
 
-    QPainter& Painter() { return m_painter; }
-
 private:
     QPainter& m_painter;
     double m_width;

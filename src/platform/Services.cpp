@@ -6,10 +6,12 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <random>
 
 namespace Platform {
@@ -19,6 +21,21 @@ class QtUrlOpener final : public UrlOpener {
 public:
     void GotoURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
+
+// QMessageBox wraps a message at about 500 pixels. Each line of the message stands
+// whole instead: the text is given at least the width of its longest line, within
+// the screen's available width.
+void keepMessageLinesWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    label->setWordWrap(false);
+    int width = label->sizeHint().width();
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() - 100);
+    label->setMinimumWidth(width);
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -35,6 +52,7 @@ public:
         case 3: box.setIcon(QMessageBox::Question); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
+        keepMessageLinesWhole(box);
         QPushButton* action = box.addButton(dialog.ActionButton.Caption, QMessageBox::AcceptRole);
         action->setVisible(dialog.ActionButton.Visible);
         QPushButton* alternate = nullptr;

@@ -6,7 +6,6 @@
 #include "platform/TextConversion.h"
 #include "platform/WindowRegister.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,15 +44,7 @@ void BingoCards::Layout()
     // Not resizable: the content area keeps its designed size.
     Content()->setFixedSize(207, 238);
     SetWindowButtons(true, false, false);
-    // Placed over the window it was opened from, or centred on the screen.
-    QWidget* from = QApplication::activeWindow();
-    if (from && from != this) {
-        const QRect over = from->frameGeometry();
-        move(over.x() + (over.width() - frameGeometry().width()) / 2,
-             over.y() + (over.height() - frameGeometry().height()) / 2);
-    } else {
-        CentreOnScreen();
-    }
+    PlaceAt(1);
 }
 
 void BingoCards::CreateControls()
