@@ -8,10 +8,14 @@
 #include "platform/DesktopListBox.h"
 #include "platform/QtSpeaker.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
@@ -257,6 +261,85 @@ private slots:
         Doubles().dialogs.answers.enqueue(Platform::DialogButton::Action);
         w->ResetGameButton_Pressed(w->ResetGameButton());
         verifyReady(w);
+    }
+
+    // The real message dialog, answered once it shows: only "Yes" starts a new
+    // game; "No", Escape, the window manager's close and a close by code that
+    // presses no button all keep the game.
+    void resetThroughTheRealDialog_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("Yes, start a new game") << "yes" << true;
+        QTest::newRow("No, cancel this action") << "no" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("closed like the window manager does") << "close" << false;
+        QTest::newRow("closed by code without a button") << "reject" << false;
+    }
+    void resetThroughTheRealDialog()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, resets);
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 4; ++i)
+            pressNext(w);
+        const GameState before = stateOf(w);
+
+        Platform::Dialogs* doubles = Platform::SetMessageDialogs(nullptr);
+        const auto restore = qScopeGuard([doubles] { Platform::SetMessageDialogs(doubles); });
+
+        struct Seen {
+            bool shown = false;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QString title, text;
+            QStringList captions;
+        } seen;
+        // Looks for the dialog at every turn of its event loop and answers it once.
+        QTimer answerer;
+        answerer.setInterval(0);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            seen.shown = true;
+            seen.icon = box->icon();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            QAbstractButton* yes = nullptr;
+            QAbstractButton* no = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                if (!b->isVisible())
+                    continue;
+                seen.captions.append(b->text());
+                if (b->text() == QLatin1String("Yes, start a new game"))
+                    yes = b;
+                else if (b->text() == QLatin1String("No, cancel this action"))
+                    no = b;
+            }
+            if (answer == QLatin1String("yes") && yes)
+                yes->click();
+            else if (answer == QLatin1String("no") && no)
+                no->click();
+            else if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == QLatin1String("close"))
+                box->close();
+            else
+                box->reject();
+        });
+        answerer.start();
+        QTest::mouseClick(w->ResetGameButton(), Qt::LeftButton);
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QStringLiteral("Reset Game"));
+        QCOMPARE(seen.text, QStringLiteral("Do you really want to restart the game?"));
+        QCOMPARE(seen.captions, (QStringList{QStringLiteral("Yes, start a new game"), QStringLiteral("No, cancel this action")}));
+        if (resets)
+            verifyReady(w);
+        else
+            verifySame(stateOf(w), before);
     }
 
     void resizeResets_data()
