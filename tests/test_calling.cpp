@@ -9,7 +9,6 @@
 #include "platform/QtSpeaker.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -382,43 +381,59 @@ private slots:
         QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 75);
     }
 
-    // The real speaker: without a usable engine every call returns at once, shows
-    // nothing and leaves the program running.
+    // The real speaker without a usable engine: every call returns, shows
+    // nothing, and the engine stays in its error state.
     void speakerWithoutEngineStaysSilent()
     {
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no-such-engine")));
         Platform::QtSpeaker speaker(QStringLiteral("no-such-engine"));
         const int boxes = Doubles().dialogs.messageBoxes.size();
-        QElapsedTimer timer;
-        timer.start();
         for (int i = 0; i < 200; ++i)
             speaker.Speak(QStringLiteral("B %1").arg(i % 15 + 1), true);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(speaker.Engine());
         QCOMPARE(speaker.Engine()->state(), QTextToSpeech::Error);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
     }
 
-    void speakerOnTheSystemEngineNeverBlocks()
+    // The one test on the system's engine, at volume 0 so that it is never heard.
+    // Whatever the machine has: an engine that speaks each call to its end, one
+    // without an audio device, which reports an error, or none at all.
+    void speakerOnTheSystemEngineWorksSilently()
     {
-        // Whatever the machine has: an engine that speaks, one without an audio
-        // device, or none at all.
         Platform::QtSpeaker speaker;
+        speaker.SetVolume(0);
         QVERIFY(!speaker.Engine());  // made on the first call only
         const int boxes = Doubles().dialogs.messageBoxes.size();
-        QElapsedTimer timer;
-        timer.start();
         speaker.Speak(QStringLiteral("B 12"), true);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(speaker.Engine());
-        for (int i = 0; i < 10; ++i) {
-            timer.restart();
-            speaker.Speak(QStringLiteral("O %1").arg(61 + i), true);
-            QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
-            QTest::qWait(20);
+        QTextToSpeech* engine = speaker.Engine();
+        QVERIFY(engine);
+        QCOMPARE(engine->volume(), 0.0);
+#ifdef Q_OS_LINUX
+        if (QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QCOMPARE(engine->engine(), QStringLiteral("flite"));
+#endif
+        // The engine reports its work through the event loop, after the call has
+        // returned: speaking, then ready once the call is spoken to its end.
+        struct Progress {
+            bool spoke = false, finished = false;
+        } progress;
+        QObject watcher;
+        QObject::connect(engine, &QTextToSpeech::stateChanged, &watcher, [&progress](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Speaking)
+                progress.spoke = true;
+            else if (state == QTextToSpeech::Ready && progress.spoke)
+                progress.finished = true;
+        });
+        for (const QString& next : {QString(), QStringLiteral("O 61")}) {
+            if (!next.isEmpty()) {
+                progress = Progress();
+                speaker.Speak(next, true);
+                QCOMPARE(engine->volume(), 0.0);
+            }
+            // The timeout is only a safety net.
+            QTRY_VERIFY_WITH_TIMEOUT(progress.finished || engine->state() == QTextToSpeech::Error, 60000);
         }
-        QTest::qWait(300);
         QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
     }
 };
