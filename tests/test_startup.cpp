@@ -94,7 +94,10 @@ private slots:
         BingoWindow* w = BingoWindow::Instance();
         QTimer::singleShot(0, w, [w] { w->close(); });
         // Only a safety net, so that a fault cannot hang the test.
-        QTimer::singleShot(60000, [] { QCoreApplication::exit(99); });
+        QTimer safetyNet;
+        safetyNet.setSingleShot(true);
+        QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safetyNet.start(60000);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
