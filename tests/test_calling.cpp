@@ -33,9 +33,21 @@ void pressNext(BingoWindow* w)
     QTest::mouseClick(w->NextNumberButton(), Qt::LeftButton);
 }
 
+// The call text of n: in the American style the letter of its column, B 1-15,
+// I 16-30, N 31-45, G 46-60 or O 61-75, a space and the number.
 QString expectedCall(int style, qint64 n)
 {
-    return style == 0 ? BingoGame::AmericanLetter(n) + QStringLiteral(" ") + QString::number(n) : QString::number(n);
+    if (style != 0)
+        return QString::number(n);
+    static const struct {
+        qint64 last;
+        const char* letter;
+    } columns[] = {{15, "B"}, {30, "I"}, {45, "N"}, {60, "G"}, {75, "O"}};
+    for (const auto& column : columns) {
+        if (n <= column.last)
+            return QLatin1String(column.letter) + QLatin1Char(' ') + QString::number(n);
+    }
+    return QString();
 }
 
 // The displays and the button of a game that has just been reset.
@@ -160,9 +172,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("B 12") << 0 << qint64(12) << "B 12";
         QTest::newRow("B 1") << 0 << qint64(1) << "B 1";
+        QTest::newRow("B 15") << 0 << qint64(15) << "B 15";
         QTest::newRow("I 16") << 0 << qint64(16) << "I 16";
+        QTest::newRow("I 30") << 0 << qint64(30) << "I 30";
+        QTest::newRow("N 31") << 0 << qint64(31) << "N 31";
         QTest::newRow("N 45") << 0 << qint64(45) << "N 45";
         QTest::newRow("G 46") << 0 << qint64(46) << "G 46";
+        QTest::newRow("G 60") << 0 << qint64(60) << "G 60";
+        QTest::newRow("O 61") << 0 << qint64(61) << "O 61";
         QTest::newRow("O 75") << 0 << qint64(75) << "O 75";
         QTest::newRow("British 37") << 1 << qint64(37) << "37";
         QTest::newRow("British 90") << 1 << qint64(90) << "90";
