@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the program and the tests
-# need and is not installed yet. Does nothing when everything is there.
+# Installs, from Debian's packages, whatever building and running the program
+# need and is not installed yet; with --tests, also what the test suite needs.
+# Does nothing when everything is there.
+#   bash scripts/install-deps.sh           to build and run (scripts/run.sh)
+#   bash scripts/install-deps.sh --tests   to build, run and test (scripts/test.sh)
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
-  libgl-dev fonts-dejavu-core fonts-noto-color-emoji
-  poppler-utils binutils-mingw-w64-x86-64
+  qt6-base-dev qt6-speech-dev qt6-speech-flite-plugin libgl-dev
+  # Debian's CMake package for Qt TextToSpeech asks for Qt6QmlIntegration, which
+  # only this package ships: without it, configuring fails.
+  qt6-declarative-dev
 )
+test_packages=(
+  poppler-utils               # pdftotext and pdfinfo read printed PDFs back
+  binutils-mingw-w64-x86-64   # its resource compiler checks the Windows version block
+  fonts-dejavu-core fonts-noto-color-emoji   # the fonts the tests measure and show
+)
+
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and its tests, and runs the whole
-# suite twice: a normal build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, which fails on any report.
+# Installs what is missing (the test tools too), builds the program and its tests,
+# and runs the whole suite twice: a normal build in build/, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, which fails
+# on any report. scripts/run.sh keeps its own build, so neither rebuilds the other's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}"

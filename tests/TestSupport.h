@@ -6,6 +6,7 @@
 #include "platform/MessageDialog.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -116,6 +117,17 @@ struct TestServices {
 
 // The doubles every test program runs with.
 TestServices& Doubles();
+
+// How many windows of class T are open and visible.
+template <class T>
+int VisibleWindowsOf()
+{
+    int n = 0;
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget* w : widgets)
+        n += qobject_cast<T*>(w) != nullptr && w->isVisible();
+    return n;
+}
 
 // Closes and deletes every open window, so the next test starts from none.
 void CloseAllWindows();

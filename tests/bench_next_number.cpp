@@ -211,8 +211,9 @@ int main(int argc, char** argv)
     runStyle(w, 1, presses, "full screen");
 
     // The same at full screen with the real speaker (whatever engine and audio
-    // device this machine has), for information.
+    // device this machine has), for information; at volume 0, so nothing is heard.
     Platform::QtSpeaker real;
+    real.SetVolume(0);
     Platform::SetSpeech(&real);
     runStyle(w, 1, presses, "full screen, real speech");
     Platform::SetSpeech(&Doubles().speech);

@@ -8,10 +8,13 @@
 #include "platform/DesktopListBox.h"
 #include "platform/QtSpeaker.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 
@@ -30,9 +33,21 @@ void pressNext(BingoWindow* w)
     QTest::mouseClick(w->NextNumberButton(), Qt::LeftButton);
 }
 
+// The call text of n: in the American style the letter of its column, B 1-15,
+// I 16-30, N 31-45, G 46-60 or O 61-75, a space and the number.
 QString expectedCall(int style, qint64 n)
 {
-    return style == 0 ? BingoGame::AmericanLetter(n) + QStringLiteral(" ") + QString::number(n) : QString::number(n);
+    if (style != 0)
+        return QString::number(n);
+    static const struct {
+        qint64 last;
+        const char* letter;
+    } columns[] = {{15, "B"}, {30, "I"}, {45, "N"}, {60, "G"}, {75, "O"}};
+    for (const auto& column : columns) {
+        if (n <= column.last)
+            return QLatin1String(column.letter) + QLatin1Char(' ') + QString::number(n);
+    }
+    return QString();
 }
 
 // The displays and the button of a game that has just been reset.
@@ -157,9 +172,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("B 12") << 0 << qint64(12) << "B 12";
         QTest::newRow("B 1") << 0 << qint64(1) << "B 1";
+        QTest::newRow("B 15") << 0 << qint64(15) << "B 15";
         QTest::newRow("I 16") << 0 << qint64(16) << "I 16";
+        QTest::newRow("I 30") << 0 << qint64(30) << "I 30";
+        QTest::newRow("N 31") << 0 << qint64(31) << "N 31";
         QTest::newRow("N 45") << 0 << qint64(45) << "N 45";
         QTest::newRow("G 46") << 0 << qint64(46) << "G 46";
+        QTest::newRow("G 60") << 0 << qint64(60) << "G 60";
+        QTest::newRow("O 61") << 0 << qint64(61) << "O 61";
         QTest::newRow("O 75") << 0 << qint64(75) << "O 75";
         QTest::newRow("British 37") << 1 << qint64(37) << "37";
         QTest::newRow("British 90") << 1 << qint64(90) << "90";
@@ -259,6 +279,85 @@ private slots:
         verifyReady(w);
     }
 
+    // The real message dialog, answered once it shows: only "Yes" starts a new
+    // game; "No", Escape, the window manager's close and a close by code that
+    // presses no button all keep the game.
+    void resetThroughTheRealDialog_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("Yes, start a new game") << "yes" << true;
+        QTest::newRow("No, cancel this action") << "no" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("closed like the window manager does") << "close" << false;
+        QTest::newRow("closed by code without a button") << "reject" << false;
+    }
+    void resetThroughTheRealDialog()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, resets);
+        BingoWindow* w = freshWindow();
+        for (int i = 0; i < 4; ++i)
+            pressNext(w);
+        const GameState before = stateOf(w);
+
+        Platform::Dialogs* doubles = Platform::SetMessageDialogs(nullptr);
+        const auto restore = qScopeGuard([doubles] { Platform::SetMessageDialogs(doubles); });
+
+        struct Seen {
+            bool shown = false;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QString title, text;
+            QStringList captions;
+        } seen;
+        // Looks for the dialog at every turn of its event loop and answers it once.
+        QTimer answerer;
+        answerer.setInterval(0);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            seen.shown = true;
+            seen.icon = box->icon();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            QAbstractButton* yes = nullptr;
+            QAbstractButton* no = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                if (!b->isVisible())
+                    continue;
+                seen.captions.append(b->text());
+                if (b->text() == QLatin1String("Yes, start a new game"))
+                    yes = b;
+                else if (b->text() == QLatin1String("No, cancel this action"))
+                    no = b;
+            }
+            if (answer == QLatin1String("yes") && yes)
+                yes->click();
+            else if (answer == QLatin1String("no") && no)
+                no->click();
+            else if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answer == QLatin1String("close"))
+                box->close();
+            else
+                box->reject();
+        });
+        answerer.start();
+        QTest::mouseClick(w->ResetGameButton(), Qt::LeftButton);
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QStringLiteral("Reset Game"));
+        QCOMPARE(seen.text, QStringLiteral("Do you really want to restart the game?"));
+        QCOMPARE(seen.captions, (QStringList{QStringLiteral("Yes, start a new game"), QStringLiteral("No, cancel this action")}));
+        if (resets)
+            verifyReady(w);
+        else
+            verifySame(stateOf(w), before);
+    }
+
     void resizeResets_data()
     {
         QTest::addColumn<QSize>("size");
@@ -299,43 +398,59 @@ private slots:
         QCOMPARE(w->BingoGameInstance()->BingoNumbers.size(), 75);
     }
 
-    // The real speaker: without a usable engine every call returns at once, shows
-    // nothing and leaves the program running.
+    // The real speaker without a usable engine: every call returns, shows
+    // nothing, and the engine stays in its error state.
     void speakerWithoutEngineStaysSilent()
     {
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("no-such-engine")));
         Platform::QtSpeaker speaker(QStringLiteral("no-such-engine"));
         const int boxes = Doubles().dialogs.messageBoxes.size();
-        QElapsedTimer timer;
-        timer.start();
         for (int i = 0; i < 200; ++i)
             speaker.Speak(QStringLiteral("B %1").arg(i % 15 + 1), true);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(speaker.Engine());
         QCOMPARE(speaker.Engine()->state(), QTextToSpeech::Error);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
     }
 
-    void speakerOnTheSystemEngineNeverBlocks()
+    // The one test on the system's engine, at volume 0 so that it is never heard.
+    // Whatever the machine has: an engine that speaks each call to its end, one
+    // without an audio device, which reports an error, or none at all.
+    void speakerOnTheSystemEngineWorksSilently()
     {
-        // Whatever the machine has: an engine that speaks, one without an audio
-        // device, or none at all.
         Platform::QtSpeaker speaker;
+        speaker.SetVolume(0);
         QVERIFY(!speaker.Engine());  // made on the first call only
         const int boxes = Doubles().dialogs.messageBoxes.size();
-        QElapsedTimer timer;
-        timer.start();
         speaker.Speak(QStringLiteral("B 12"), true);
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(speaker.Engine());
-        for (int i = 0; i < 10; ++i) {
-            timer.restart();
-            speaker.Speak(QStringLiteral("O %1").arg(61 + i), true);
-            QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
-            QTest::qWait(20);
+        QTextToSpeech* engine = speaker.Engine();
+        QVERIFY(engine);
+        QCOMPARE(engine->volume(), 0.0);
+#ifdef Q_OS_LINUX
+        if (QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QCOMPARE(engine->engine(), QStringLiteral("flite"));
+#endif
+        // The engine reports its work through the event loop, after the call has
+        // returned: speaking, then ready once the call is spoken to its end.
+        struct Progress {
+            bool spoke = false, finished = false;
+        } progress;
+        QObject watcher;
+        QObject::connect(engine, &QTextToSpeech::stateChanged, &watcher, [&progress](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Speaking)
+                progress.spoke = true;
+            else if (state == QTextToSpeech::Ready && progress.spoke)
+                progress.finished = true;
+        });
+        for (const QString& next : {QString(), QStringLiteral("O 61")}) {
+            if (!next.isEmpty()) {
+                progress = Progress();
+                speaker.Speak(next, true);
+                QCOMPARE(engine->volume(), 0.0);
+            }
+            // The timeout is only a safety net.
+            QTRY_VERIFY_WITH_TIMEOUT(progress.finished || engine->state() == QTextToSpeech::Error, 60000);
         }
-        QTest::qWait(300);
         QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
     }
 };

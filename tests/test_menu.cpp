@@ -56,12 +56,16 @@ QAction* barItem(const QString& name)
 }
 
 // Runs the application's event loop, does `chosen` once it runs, and returns the
-// loop's exit status; 99 if nothing ended the loop within two seconds.
+// loop's exit status. The 99 after a minute is only a safety net, so that a
+// fault cannot hang the test.
 template <class F>
 int exitStatusOfLoopRunning(F chosen)
 {
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    safetyNet.start(60000);
     QTimer::singleShot(0, qApp, chosen);
-    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(99); });
     return QCoreApplication::exec();
 }
 
@@ -370,57 +374,65 @@ private slots:
 
     // ---- Help documents ------------------------------------------------------------
 
+    // Each help item opens its document in "Docs" beside the running executable,
+    // here the test program, whose folder has none: a missing document is left
+    // to the system's handler, without a message.
     void helpDocuments_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("docs");  // "missing", "folder" or "link"
         const char* items[] = {"HelpGamesAmerican", "HelpGamesBritish", "HelpGamesBritishModified"};
-        for (int i = 0; i < 3; ++i) {
-            for (const char* docs : {"missing", "folder", "link"})
-                QTest::addRow("%s, Docs %s", items[i], docs) << items[i] << kDocs[i] << docs;
-        }
+        for (int i = 0; i < 3; ++i)
+            QTest::newRow(items[i]) << items[i] << kDocs[i];
     }
     void helpDocuments()
     {
         QFETCH(QString, item);
         QFETCH(QString, file);
-        QFETCH(QString, docs);
-
-        // The running executable here is the test program: its folder gets a
-        // "Docs" of our making for the duration of the test.
-        const QDir exeDir(QCoreApplication::applicationDirPath());
-        const QString docsPath = exeDir.filePath(QStringLiteral("Docs"));
-        QVERIFY2(!QFileInfo::exists(docsPath) && !QFileInfo(docsPath).isSymLink(), "Docs beside the test program");
-        QTemporaryDir elsewhere;
-        QVERIFY(elsewhere.isValid());
-        QString expected = QDir(docsPath).filePath(file);
-        const auto removeDocs = qScopeGuard([&] {
-            if (QFileInfo(docsPath).isSymLink())
-                QFile::remove(docsPath);
-            else
-                QDir(docsPath).removeRecursively();
-        });
-        if (docs == QLatin1String("folder")) {
-            QVERIFY(exeDir.mkdir(QStringLiteral("Docs")));
-        } else if (docs == QLatin1String("link")) {
-            QVERIFY(QFile::link(elsewhere.path(), docsPath));
-            expected = QDir(QFileInfo(elsewhere.path()).canonicalFilePath()).filePath(file);
-        }
-        if (docs != QLatin1String("missing")) {
-            QFile doc(QDir(docsPath).filePath(file));
-            QVERIFY(doc.open(QIODevice::WriteOnly));
-        }
-
         QVERIFY(w->HandleMenu(item));
         QCOMPARE(Doubles().urls.opened.size(), 1);
         const QUrl url = Doubles().urls.opened.first();
         QVERIFY(url.isLocalFile());
         QCOMPARE(url.scheme(), QStringLiteral("file"));
-        QCOMPARE(url.toLocalFile(), expected);
-        // A missing document is left to the system's handler: no message.
+        QCOMPARE(url.toLocalFile(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Docs/") + file));
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
         QVERIFY(Doubles().dialogs.dialogs.isEmpty());
+    }
+
+    // Where a document is found, in a program folder of the test's own making.
+    void helpDocumentUrl_data()
+    {
+        QTest::addColumn<QString>("docs");  // what "Docs" and the document are
+        for (const char* docs : {"missing", "folder", "folder is a link", "document is a link"})
+            QTest::newRow(docs) << docs;
+    }
+    void helpDocumentUrl()
+    {
+        QFETCH(QString, docs);
+        const QString file = kDocs[0];
+        QTemporaryDir program;
+        QTemporaryDir elsewhere;
+        QVERIFY(program.isValid() && elsewhere.isValid());
+        const QString docsPath = program.filePath(QStringLiteral("Docs"));
+        const QString elsewhereCanonical = QFileInfo(elsewhere.path()).canonicalFilePath();
+        QString expected = QDir(docsPath).filePath(file);
+        if (docs == QLatin1String("folder")) {
+            QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Docs")));
+            QVERIFY(QFile(expected).open(QIODevice::WriteOnly));
+        } else if (docs == QLatin1String("folder is a link")) {
+            QVERIFY(QFile::link(elsewhere.path(), docsPath));
+            QVERIFY(QFile(QDir(elsewhere.path()).filePath(file)).open(QIODevice::WriteOnly));
+            expected = QDir(elsewhereCanonical).filePath(file);
+        } else if (docs == QLatin1String("document is a link")) {
+            QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Docs")));
+            const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("renamed.html"));
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(target, expected));
+            expected = QDir(elsewhereCanonical).filePath(QStringLiteral("renamed.html"));
+        }
+        const QUrl url = BingoWindow::HelpDocumentUrl(program.path(), file);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), expected);
     }
 
     // The documents themselves: beside the built program, self-contained pages.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,6 +12,12 @@ namespace {
 QString sourcePath(const QString& relative)
 {
     return QDir(QStringLiteral(TAVREL_SOURCE_DIR)).filePath(relative);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString readText(const QString& path)
@@ -51,6 +58,47 @@ private slots:
         QVERIFY(m.contains(QStringLiteral("PerMonitorV2")));
         QVERIFY(m.contains(QStringLiteral("<longPathAware")));
         QVERIFY(m.contains(QStringLiteral("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"")));
+    }
+
+    // The help documents and the stylesheet they share lie in "Docs" beside the
+    // program, in the build tree and where it is installed.
+    void helpDocumentsLieBesideTheProgram_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build tree") << false;
+        QTest::newRow("installed") << true;
+    }
+    void helpDocumentsLieBesideTheProgram()
+    {
+        QFETCH(bool, installed);
+        QString programFolder = qEnvironmentVariable("TAVREL_EXE_DIR");
+        if (programFolder.isEmpty())
+            QSKIP("TAVREL_EXE_DIR is not set; run through ctest");
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        if (installed) {
+            // Installing writes its manifest into the build tree; take it away again.
+            const QString manifest = QStringLiteral(TAVREL_BINARY_DIR "/install_manifest.txt");
+            const bool hadManifest = QFile::exists(manifest);
+            QProcess install;
+            install.start(QStringLiteral(TAVREL_CMAKE_COMMAND),
+                          {QStringLiteral("--install"), QStringLiteral(TAVREL_BINARY_DIR), QStringLiteral("--prefix"),
+                           prefix.path()});
+            QVERIFY(install.waitForFinished(-1));
+            if (!hadManifest)
+                QFile::remove(manifest);
+            QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+            programFolder = prefix.filePath(QStringLiteral(TAVREL_INSTALL_BINDIR));
+            QVERIFY(QFileInfo(programFolder + QStringLiteral("/Tavrel Bingo")).isExecutable());
+        }
+        const QStringList files{QStringLiteral("help.css"), QStringLiteral("American-Style-Bingo.html"),
+                                QStringLiteral("British-Style-90-Ball-Bingo.html"),
+                                QStringLiteral("Bingo_Game_Variations_Reference.html")};
+        for (const QString& file : files) {
+            const QByteArray shipped = readBytes(sourcePath(QStringLiteral("resources/Docs/") + file));
+            QVERIFY2(!shipped.isEmpty(), qPrintable(file));
+            QVERIFY2(readBytes(programFolder + QStringLiteral("/Docs/") + file) == shipped, qPrintable(file));
+        }
     }
 
     // The Windows resource script is compiled by the resource compiler and read back,

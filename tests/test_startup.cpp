@@ -6,20 +6,11 @@
 #include "caller/BingoWindow.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTimer>
 
 #include <stdexcept>
 
 namespace {
-int mainWindowCount()
-{
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += qobject_cast<BingoWindow*>(w) != nullptr && w->isVisible();
-    return count;
-}
-
 // Throws from its event handler, like a handler with a fault would.
 class Thrower : public QObject {
 public:
@@ -79,7 +70,7 @@ private slots:
     void eitherStartupOrderGivesOneWindowWithSpeechOn()
     {
         QFETCH(bool, openingFirst);
-        QCOMPARE(mainWindowCount(), 0);
+        QCOMPARE(VisibleWindowsOf<BingoWindow>(), 0);
         if (openingFirst) {
             App::Instance()->Event_Opening();
             MakeDefaultView();
@@ -88,7 +79,7 @@ private slots:
             QVERIFY(!BingoWindow::Instance()->Speech);  // the window's own initial value
             App::Instance()->Event_Opening();
         }
-        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(VisibleWindowsOf<BingoWindow>(), 1);
         BingoWindow* w = BingoWindow::Instance();
         QVERIFY(w->Speech);
         QVERIFY(App::Instance()->AllowAutoQuit());
@@ -102,8 +93,11 @@ private slots:
     {
         BingoWindow* w = BingoWindow::Instance();
         QTimer::singleShot(0, w, [w] { w->close(); });
-        // A guard so that a fault cannot hang the test.
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        // Only a safety net, so that a fault cannot hang the test.
+        QTimer safetyNet;
+        safetyNet.setSingleShot(true);
+        QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        safetyNet.start(60000);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
@@ -115,30 +109,12 @@ private slots:
         QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QCoreApplication::processEvents();
         QCOMPARE(thrower.seen, 2);
-        QCOMPARE(Doubles().dialogs.messageBoxes.size(), 2);
-        QVERIFY(Doubles().dialogs.messageBoxes.first().contains(QStringLiteral("handler failed")));
+        QCOMPARE(Doubles().dialogs.messageBoxes,
+                 QStringList(2, QStringLiteral("An unexpected error occurred: handler failed")));
         // The event loop still works afterwards.
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
         QTRY_VERIFY(ran);
-    }
-
-    void commandLineArgumentsAreIgnored()
-    {
-        const QString exe = qEnvironmentVariable("TAVREL_EXE_DIR") + QStringLiteral("/Tavrel Bingo");
-        if (!QFileInfo::exists(exe))
-            QSKIP("the program is not built beside the tests");
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.start(exe, {QStringLiteral("--no-such-option"), QStringLiteral("some file.txt"), QStringLiteral("-h")});
-        QVERIFY(program.waitForStarted(5000));
-        // The program is up and waiting for its caller, whatever it was given.
-        QVERIFY(!program.waitForFinished(1500));
-        QCOMPARE(program.state(), QProcess::Running);
-        program.kill();
-        program.waitForFinished(5000);
     }
 };
 

@@ -35,14 +35,6 @@ protected:
             throw std::runtime_error("opening failed");
     }
 };
-
-int openWindowsOf(const char* className)
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += w->inherits(className) && !w->testAttribute(Qt::WA_WState_Hidden);
-    return n;
-}
 } // namespace
 
 class WindowRegisterTest : public QObject {
@@ -127,7 +119,7 @@ private slots:
     {
         BingoWindow* w = BingoWindow::Instance();
         QCOMPARE(BingoWindow::Instance(), w);
-        QCOMPARE(openWindowsOf("BingoWindow"), 1);
+        QCOMPARE(VisibleWindowsOf<BingoWindow>(), 1);
         // The opening event recorded the design size through the accessor.
         QCOMPARE(w->BingoWidth, 514);
         QCOMPARE(w->BingoHeight, 400);

@@ -6,34 +6,61 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
+
+namespace {
+
+// Reports the exception in flight through the handler of unhandled exceptions.
+// Its report is a message box, which needs an application object: when the
+// program's own could not be made, a plain one is made for the report alone.
+void reportStartupFailure(int& argc, char** argv)
+{
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = QString::fromStdString(e.what());
+    } catch (...) {
+        message = QStringLiteral("An unknown error occurred.");
+    }
+    if (QCoreApplication::instance()) {
+        App::ReportUnhandledException(message);
+        return;
+    }
+    QApplication reportOnly(argc, argv);
+    App::ReportUnhandledException(message);
+}
+
+} // namespace
 
 void MakeDefaultView()
 {
     BingoWindow::Instance();
 }
 
-int RunProgram(int& argc, char** argv)
+int RunProgram(int& argc, char** argv, void (*makeDefaultView)())
 {
     // Qt 6 always supports high-resolution displays; keep fractional scale factors.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // The application object outlives every report below.
+    std::optional<App> app;
     try {
-        App app(argc, argv);  // version record and the application's menu bar
+        app.emplace(argc, argv);  // version record and the application's menu bar
         // The application's opening event, then the default window, once the
-        // framework runs. Either order gives one main window with speech on.
-        QTimer::singleShot(0, &app, [&app] {
+        // framework runs. Either order gives one main window with speech on. A
+        // program that cannot open its window reports why and ends with status 1.
+        QTimer::singleShot(0, &*app, [&argc, argv, makeDefaultView] {
             try {
-                app.Event_Opening();
-                MakeDefaultView();
-            } catch (const std::exception& e) {
-                App::ReportUnhandledException(QString::fromStdString(e.what()));
+                App::Instance()->Event_Opening();
+                makeDefaultView();
+            } catch (...) {
+                reportStartupFailure(argc, argv);
                 App::exit(1);
             }
         });
-        return app.exec();
-    } catch (const std::exception& e) {
-        App::ReportUnhandledException(QString::fromStdString(e.what()));
+        return app->exec();
     } catch (...) {
-        App::ReportUnhandledException(QStringLiteral("An unknown error occurred."));
+        reportStartupFailure(argc, argv);
     }
     return 1;
 }

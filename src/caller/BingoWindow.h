@@ -4,6 +4,7 @@
 #include "platform/DesktopWindow.h"
 
 #include <QLabel>
+#include <QUrl>
 
 #include <memory>
 
@@ -110,6 +111,11 @@ public:
     // The call text of n in the current call style: "B 12" in the American style,
     // the bare number otherwise.
     QString CallText(qint64 n) const;
+
+    // The file URL of the help document fileName in the "Docs" folder of
+    // programFolder, each symbolic link on the way resolved. Neither the folder
+    // nor the document need exist.
+    static QUrl HelpDocumentUrl(const QString& programFolder, const QString& fileName);
 
 protected:
     void Layout() override;

@@ -80,8 +80,8 @@ void BingoWindow::ResetGameButton_Pressed(DesktopCustomButton*)
     dialog.ActionButton.Caption = QStringLiteral("Yes, start a new game");
     dialog.CancelButton.Caption = QStringLiteral("No, cancel this action");
     dialog.CancelButton.Visible = true;
-    const MessageDialogButton& pressed = dialog.ShowModal();
-    if (!pressed.Cancel)
+    // Only the action button starts a new game; any other way out keeps this one.
+    if (&dialog.ShowModal() == &dialog.ActionButton)
         Reset();
 }
 

@@ -141,12 +141,16 @@ bool BingoWindow::openHelpDocument(const QString& fileName)
     const ExecutableFileItem exe = app->ExecutableFile();
     if (exe.ParentPath.isEmpty())
         throw NilObjectException(QStringLiteral("the executable has no containing folder"));
-    const QString docs = childItem(exe.ParentPath, QStringLiteral("Docs"));
-    const QString document = childItem(docs, fileName);
     // Nothing checks that the folder or the document exists: the system's handler
     // has the last word on a missing document.
-    Platform::GotoURL(QUrl::fromLocalFile(document));
+    Platform::GotoURL(HelpDocumentUrl(exe.ParentPath, fileName));
     return true;
+}
+
+QUrl BingoWindow::HelpDocumentUrl(const QString& programFolder, const QString& fileName)
+{
+    const QString docs = childItem(programFolder, QStringLiteral("Docs"));
+    return QUrl::fromLocalFile(childItem(docs, fileName));
 }
 
 bool BingoWindow::_HelpGamesAmerican_Action()

@@ -21,7 +21,6 @@ public:
     int IconType = 0;
     QString Title;
     QString Message;
-    QString Explanation;
     MessageDialogButton ActionButton;
     MessageDialogButton CancelButton;
     MessageDialogButton AlternateActionButton;

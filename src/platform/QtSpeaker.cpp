@@ -26,8 +26,17 @@ QTextToSpeech* QtSpeaker::engine()
         // An engine that cannot start is made all the same, in its error state,
         // in which it ignores every call.
         m_engine = name.isEmpty() ? new QTextToSpeech(app) : new QTextToSpeech(name, app);
+        if (m_volume)
+            m_engine->setVolume(*m_volume);
     }
     return m_engine;
+}
+
+void QtSpeaker::SetVolume(double volume)
+{
+    m_volume = volume;
+    if (m_engine)
+        m_engine->setVolume(volume);
 }
 
 void QtSpeaker::Speak(const QString& text, bool interrupt)

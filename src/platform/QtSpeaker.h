@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTextToSpeech>
 
-
+#include <optional>
 
 namespace Platform {
 
@@ -28,12 +28,17 @@ public:
     // application object has gone.
     QTextToSpeech* Engine() const { return m_engine; }
 
+    // The volume from 0 (silent) to 1 (loudest) for the engine, now and once it
+    // is made; without a call the engine keeps its own.
+    void SetVolume(double volume);
+
 private:
     QTextToSpeech* engine();
 
     QString m_engineName;
     QPointer<QTextToSpeech> m_engine;  // owned by the application object
     bool m_tried = false;
+    std::optional<double> m_volume;
 };
 
 } // namespace Platform

@@ -44,7 +44,6 @@ public:
         QMessageBox box;
         box.setWindowTitle(dialog.Title);
         box.setText(dialog.Message);
-        box.setInformativeText(dialog.Explanation);
         switch (dialog.IconType) {
         case 0: box.setIcon(QMessageBox::Information); break;
         case 1: box.setIcon(QMessageBox::Warning); break;
@@ -66,12 +65,14 @@ public:
         if (dialog.ActionButton.Default || !cancel)
             box.setDefaultButton(action);
         box.exec();
+        // A dialog closed without a button (by the window manager, or by code)
+        // answers as cancelled, so nothing is done that the user did not choose.
         QAbstractButton* pressed = box.clickedButton();
-        if (cancel && pressed == cancel)
-            return DialogButton::Cancel;
+        if (pressed == action)
+            return DialogButton::Action;
         if (alternate && pressed == alternate)
             return DialogButton::Alternate;
-        return DialogButton::Action;
+        return DialogButton::Cancel;
     }
 
     void MessageBox(const QString& text) override
