@@ -35,18 +35,6 @@ namespace {
 
 const QString kEol = Platform::EndOfLine();
 
-template <class T>
-int openWindowsOf()
-{
-    int n = 0;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget* w : widgets) {
-        if (qobject_cast<T*>(w) && !w->testAttribute(Qt::WA_WState_Hidden) && w->isVisible())
-            ++n;
-    }
-    return n;
-}
-
 // The licence terms, line by line, for a program named programName.
 QString expectedLicense(const QString& programName)
 {
@@ -321,7 +309,7 @@ private slots:
         QCOMPARE(winAbout::Instance(), first.data());
         QVERIFY(first->isVisible());
         QCOMPARE(first->lblProgramName()->text(), QStringLiteral("marked"));
-        QCOMPARE(openWindowsOf<winAbout>(), 1);
+        QCOMPARE(VisibleWindowsOf<winAbout>(), 1);
     }
 
     // The keyboard: the buttons and the picture take the focus in their designed
@@ -384,7 +372,7 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(about->isVisible(), !hidden);
-        QCOMPARE(openWindowsOf<winLicense>(), license ? 1 : 0);
+        QCOMPARE(VisibleWindowsOf<winLicense>(), license ? 1 : 0);
         QVERIFY(Doubles().urls.opened.isEmpty());
     }
 
@@ -513,7 +501,7 @@ private slots:
         first->txtLicense()->SetText(QStringLiteral("edited"));
         about->btnLicense()->click();
         BingoWindow::Instance()->_HelpLicense_Action();
-        QCOMPARE(openWindowsOf<winLicense>(), 1);
+        QCOMPARE(VisibleWindowsOf<winLicense>(), 1);
         QCOMPARE(winLicense::Instance(), first.data());
         QCOMPARE(first->txtLicense()->Text(), QStringLiteral("edited"));
         QVERIFY(about->isVisible());  // the About window is left as it was
@@ -588,7 +576,7 @@ private slots:
         BingoWindow::Instance()->_SpeechOnOff_Action();
         QCOMPARE(winSpeech::Instance(), w.data());
         QCOMPARE(w->radSpeech()->SelectedIndex(), 1);
-        QCOMPARE(openWindowsOf<winSpeech>(), 1);
+        QCOMPARE(VisibleWindowsOf<winSpeech>(), 1);
 
         w->btnCancel()->click();
         QVERIFY(BingoWindow::Instance()->Speech);
@@ -632,7 +620,7 @@ private slots:
         w->Close();
         QCOMPARE(winLinuxInfo::Instance()->txtCommands()->Text(),
                  QStringLiteral("sudo apt update\r\nsudo apt install espeak"));
-        QCOMPARE(openWindowsOf<winLinuxInfo>(), 1);
+        QCOMPARE(VisibleWindowsOf<winLinuxInfo>(), 1);
     }
 
     void textAreaKeepsLineEnds_data()
