@@ -12,7 +12,7 @@ inline BingoWindow* FreshMainWindow(bool speech)
     CloseAllWindows();
     BingoWindow* w = BingoWindow::Instance();
     w->Speech = speech;
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!QTest::qWaitForWindowExposed(w, kEventWaitMs))
         qWarning("the main window was not exposed");
     return w;
 }

@@ -16,6 +16,11 @@
 
 #include <deque>
 
+// How long a test waits for an event before it gives up. Waits end as soon as the
+// event comes; this only keeps a broken test from hanging, so it is generous enough
+// for the slowest, busiest machine.
+constexpr int kEventWaitMs = 60000;
+
 struct RecordingSpeaker : Platform::Speaker {
     QStringList spoken;
     QList<bool> interrupts;

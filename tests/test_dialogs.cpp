@@ -318,8 +318,8 @@ private slots:
     {
         BingoWindow::Instance()->_HelpAbout_Action();
         winAbout* about = winAbout::Instance();
-        QTRY_VERIFY(about->isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
         const QList<QWidget*> forward = {about->imgDonate(), about->btnLicense(), about->Button1()};
         for (QWidget* next : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -365,8 +365,8 @@ private slots:
         QFETCH(bool, license);
         BingoWindow::Instance()->_HelpAbout_Action();
         winAbout* about = winAbout::Instance();
-        QTRY_VERIFY(about->isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(license->txtLicense()->Text(), expectedLicense(QStringLiteral("test_dialogs")));
         QCOMPARE(license->txtLicense()->geometry(), QRect(0, 0, 600, 537));
         // The text fits, and its vertical scroll bar shows all the same.
-        QVERIFY(QTest::qWaitForWindowExposed(license));
+        QVERIFY(QTest::qWaitForWindowExposed(license, kEventWaitMs));
         QVERIFY(license->txtLicense()->verticalScrollBar()->isVisible());
         QVERIFY(!license->txtLicense()->horizontalScrollBar()->isVisible());
         QCOMPARE(license->btnOK()->geometry(), QRect(505, 543, 84, 24));

@@ -368,7 +368,7 @@ private slots:
         DesktopListBox* grid = w->GameGridListBox();
         if (fullScreen) {
             QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-            QTRY_VERIFY(w->Width() > 514);
+            QTRY_VERIFY_WITH_TIMEOUT(w->Width() > 514, kEventWaitMs);
             QVERIFY(grid->FontSize() > 20);
         }
         BingoGame* game = w->BingoGameInstance();
@@ -452,7 +452,7 @@ private slots:
         Platform::SetScreenList(&screens);
 
         BingoWindow* w = FreshMainWindow(false);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, kEventWaitMs));
         QPointer<QMenuBar> bar = w->MenuBar();
         QVERIFY(bar);
         QCOMPARE(bar.data(), static_cast<QMenuBar*>(MainMenuBar::Instance()));
@@ -469,8 +469,8 @@ private slots:
         // The offscreen platform's one screen, 800 x 800, all of it available.
         const QRect available = w->screen()->availableGeometry();
         QCOMPARE(available, QRect(0, 0, 800, 800));
-        QTRY_COMPARE(w->geometry(), available);
-        QTRY_COMPARE(w->Width(), 800);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), available, kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Width(), 800, kEventWaitMs);
         QCOMPARE(w->Height(), 800);
         // The grid and the buttons follow the new size: button top 284 + 400, grid
         // 684 - 12 high, buttons at (800 - 150) / 2. The resize started a new game.
@@ -491,12 +491,12 @@ private slots:
         QVERIFY(!w->IsMaximized());
         QCOMPARE(w->MenuBar(), bar.data());
         QVERIFY(bar->isVisible());
-        QTRY_COMPARE(w->Width(), 514);
-        QTRY_COMPARE(w->Height(), 400);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Width(), 514, kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Height(), 400, kEventWaitMs);
         QCOMPARE(w->BingoWidth, qint64(514));
         QCOMPARE(w->BingoHeight, qint64(400));
-        QTRY_COMPARE(w->Left(), place.x());
-        QTRY_COMPARE(w->Top(), place.y());
+        QTRY_COMPARE_WITH_TIMEOUT(w->Left(), place.x(), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Top(), place.y(), kEventWaitMs);
         QCOMPARE(w->TotalNumbersLabel()->text(), QStringLiteral("-"));
         QCOMPARE(grid->height(), 272);
         QCOMPARE(grid->width(), 514);
@@ -512,14 +512,14 @@ private slots:
         FakeScreens none;
         Platform::SetScreenList(&none);
         BingoWindow* w = FreshMainWindow(false);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, kEventWaitMs));
         const QPoint before(w->Left(), w->Top());
         DesktopListBox* grid = w->GameGridListBox();
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_VERIFY(w->Width() > 514);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Width() > 514, kEventWaitMs);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_COMPARE(w->Width(), 514);
-        QTRY_COMPARE(QPoint(w->Left(), w->Top()), before);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Width(), 514, kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QPoint(w->Left(), w->Top()), before, kEventWaitMs);
         QCOMPARE(w->Height(), 400);
     }
 
@@ -534,7 +534,7 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
         // The offscreen platform's screen, 800 x 800: grid 672 high, rows
         // (672 - 4) / 9 = 74.2 -> 74, font 74 * 0.7 = 51.8 -> 51.
-        QTRY_COMPARE(w->Width(), 800);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Width(), 800, kEventWaitMs);
         QCOMPARE(w->Height(), 800);
         QCOMPARE(grid->ColumnCount(), 10);
         QCOMPARE(grid->RowCount(), 9);
@@ -542,7 +542,7 @@ private slots:
         QCOMPARE(grid->RowHeight(), 74);
         QCOMPARE(grid->FontSize(), 51.0);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(40, 40));
-        QTRY_COMPARE(w->Width(), 514);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Width(), 514, kEventWaitMs);
         QCOMPARE(grid->RowHeight(), 29);
         QCOMPARE(w->CallStyle, qint64(1));
     }

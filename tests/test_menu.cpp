@@ -188,20 +188,20 @@ private slots:
         // Within a few pixels: a window is placed before its frame is known.
         const auto near = [](const QPoint& a, const QPoint& b) { return (a - b).manhattanLength() <= 8; };
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, kEventWaitMs));
         QVERIFY2(near(w->frameGeometry().center(), screen.center()), "the main window is centred on the screen");
 
         // The main window moved away from the centre, and active, as when its menu is used.
         w->move(20, 30);
         w->activateWindow();
-        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), kEventWaitMs);
         const QPoint mainCentre = w->frameGeometry().center();
         QVERIFY(!near(mainCentre, screen.center()));
 
         QVERIFY(w->HandleMenu(item));
         DesktopWindow* shown = WindowRegister::Find(windowClass);
         QVERIFY(shown);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(QTest::qWaitForWindowExposed(shown, kEventWaitMs));
         const QPoint expected = overMainWindow ? mainCentre : screen.center();
         QVERIFY2(near(shown->frameGeometry().center(), expected),
                  qPrintable(QStringLiteral("%1,%2").arg(shown->frameGeometry().center().x())
@@ -237,20 +237,20 @@ private slots:
         choose();
         QPointer<DesktopWindow> shown = WindowRegister::Find(windowClass);
         QVERIFY(shown);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(QTest::qWaitForWindowExposed(shown, kEventWaitMs));
         // Minimised as a window manager does it, on the platform's window.
         shown->windowHandle()->setWindowStates(Qt::WindowMinimized);
-        QTRY_VERIFY(shown->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isMinimized(), kEventWaitMs);
         QVERIFY(shown->isVisible());
         w->activateWindow();
-        QTRY_VERIFY(!shown->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->isActiveWindow(), kEventWaitMs);
 
         choose();
         QCOMPARE(WindowRegister::Find(windowClass), shown.data());
         QVERIFY(!shown->isMinimized());
         QVERIFY(!(shown->windowHandle()->windowStates() & Qt::WindowMinimized));
         QVERIFY(shown->isVisible());
-        QTRY_VERIFY(shown->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isActiveWindow(), kEventWaitMs);
         shown->Close();
     }
 

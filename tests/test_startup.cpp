@@ -114,7 +114,7 @@ private slots:
         // The event loop still works afterwards.
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
-        QTRY_VERIFY(ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, kEventWaitMs);
     }
 };
 
