@@ -448,8 +448,8 @@ private slots:
                 speaker.Speak(next, true);
                 QCOMPARE(engine->volume(), 0.0);
             }
-            // The timeout is only a safety net.
-            QTRY_VERIFY_WITH_TIMEOUT(progress.finished || engine->state() == QTextToSpeech::Error, 60000);
+            // The wait ends with the engine's report; its limit is only a safety net.
+            QTRY_VERIFY_WITH_TIMEOUT(progress.finished || engine->state() == QTextToSpeech::Error, kEventWaitMs);
         }
         QCOMPARE(Doubles().dialogs.messageBoxes.size(), boxes);
     }

@@ -64,7 +64,7 @@ int exitStatusOfLoopRunning(F chosen)
     QTimer safetyNet;
     safetyNet.setSingleShot(true);
     QObject::connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    safetyNet.start(60000);
+    safetyNet.start(kEventWaitMs);
     QTimer::singleShot(0, qApp, chosen);
     return QCoreApplication::exec();
 }

@@ -97,7 +97,7 @@ private slots:
         QTimer safetyNet;
         safetyNet.setSingleShot(true);
         QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        safetyNet.start(60000);
+        safetyNet.start(kEventWaitMs);
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
