@@ -9,6 +9,7 @@
 #include "platform/WindowRegister.h"
 #include "printing/BingoCards.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,6 +187,27 @@ private slots:
         QVERIFY(main->_FilePrintCards_Action());
         QCOMPARE(BingoCards::Instance(), w);
         QCOMPARE(w->txtNumberOfBarcodes()->text(), QStringLiteral("7"));
+    }
+
+    // Opened from the menu, the count field takes typing at once: a typed count
+    // replaces the "1", also in a window built afresh after one was closed.
+    void countTakesTypingAtOnce()
+    {
+        BingoWindow* main = BingoWindow::Instance();
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(main->_FilePrintCards_Action());
+            BingoCards* w = BingoCards::Instance();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            DesktopTextField* field = w->txtNumberOfBarcodes();
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->selectedText(), QStringLiteral("1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+            QCOMPARE(field->text(), QStringLiteral("52"));
+            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);  // still no tab stop
+            QTest::mouseClick(w->btnCancel(), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // Print, Cancel and the close box all close the window; the next use builds it
