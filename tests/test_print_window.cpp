@@ -2,6 +2,7 @@
 
 #include "PrintingDoubles.h"
 #include "caller/BingoWindow.h"
+#include "platform/Arithmetic.h"
 #include "platform/DesktopRadioGroup.h"
 #include "platform/DesktopTextField.h"
 #include "platform/Fonts.h"
@@ -388,6 +389,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, value);
         QCOMPARE(Platform::ToInteger(text), value);
+    }
+
+    // Layout measures become integers by truncation toward zero; values no integer
+    // holds give a defined result instead of undefined behaviour.
+    void truncate_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("truncated");
+        QTest::newRow("whole") << 2400.0 << qint64(2400);
+        QTest::newRow("fraction") << 2399.7 << qint64(2399);
+        QTest::newRow("negative fraction") << -32.9 << qint64(-32);
+        QTest::newRow("just below zero") << -0.5 << qint64(0);
+        QTest::newRow("largest double below 2^63") << 9223372036854774784.0 << qint64(9223372036854774784);
+        QTest::newRow("2^63") << 9223372036854775808.0 << std::numeric_limits<qint64>::max();
+        QTest::newRow("-2^63") << -9223372036854775808.0 << std::numeric_limits<qint64>::min();
+        QTest::newRow("far below") << -1e300 << std::numeric_limits<qint64>::min();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::numeric_limits<qint64>::max();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+    }
+    void truncate()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, truncated);
+        QCOMPARE(Platform::Truncate(value), truncated);
     }
 
     // Print: "Working" shows, the style picks the run, the count is converted and
