@@ -3,7 +3,7 @@
 // A page surface that records every drawing call, with simple exact metrics, so
 // tests can check page geometry to the unit.
 
-#include "printing/PageSurface.h"
+#include "platform/PageSurface.h"
 #include "platform/RuntimeException.h"
 
 #include <QList>

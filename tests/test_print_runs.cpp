@@ -1,9 +1,10 @@
 #include "TestSupport.h"
 
+#include "PdfText.h"
 #include "PrintingDoubles.h"
 #include "RecordingSurface.h"
+#include "platform/QtPageSurface.h"
 #include "printing/BingoCards.h"
-#include "printing/QtPageSurface.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -252,15 +253,19 @@ private slots:
     }
 
     // The real printer: Letter paper with quarter-inch margins at 300 dpi gives the
-    // 2400-unit page the card is laid out for.
+    // 2400-unit page the card is laid out for. The surface keeps its printer alive
+    // once nobody else holds it.
     void qtSurfaceUnits()
     {
         QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setResolution(300);
         PdfPrinterDialogs pdf;
         pdf.path = dir.filePath(QStringLiteral("units.pdf"));
-        auto g = pdf.ShowPrinterDialog(printer);
+        std::shared_ptr<PageSurface> g;
+        {
+            auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            printer->setResolution(300);
+            g = pdf.ShowPrinterDialog(printer);
+        }
         QCOMPARE(g->Width(), 2400.0);
         QCOMPARE(g->Height(), 3150.0);
         g->SetTextSize(100);
@@ -272,6 +277,7 @@ private slots:
         g->SetTextSize(200);
         QVERIFY(g->StringWidth(QStringLiteral("WWWW")) > 1.8 * wide);
         g->Finish();
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
     }
 
     // Three American cards through the real printer into a PDF file.

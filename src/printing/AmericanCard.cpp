@@ -1,8 +1,8 @@
 #include "printing/BingoCards.h"
 
 #include "platform/Arithmetic.h"
+#include "platform/PageSurface.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 namespace {
 // The first number of each column's range: B 1-15, I 16-30, N 31-45, G 46-60, O 61-75.

@@ -14,8 +14,8 @@
 #include "printing/BingoCards.h"
 
 #include "platform/Arithmetic.h"
+#include "platform/PageSurface.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 #include <algorithm>
 #include <utility>

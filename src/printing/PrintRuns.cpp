@@ -1,9 +1,9 @@
 #include "printing/BingoCards.h"
 
+#include "platform/PageSurface.h"
 #include "platform/Printing.h"
 #include "platform/RuntimeException.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 #include <QPrinter>
 
@@ -18,9 +18,8 @@ using PageRoutine = void (*)(PageSurface&, qint64);
 // with one message box; a cancelled dialog ends it silently.
 void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(300);
-    // Released before the printer, which it draws on.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(300);
     std::shared_ptr<PageSurface> g = Platform::Printers().ShowPrinterDialog(printer);
     if (!g)
         return;

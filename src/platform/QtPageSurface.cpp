@@ -1,4 +1,4 @@
-#include "printing/QtPageSurface.h"
+#include "platform/QtPageSurface.h"
 
 #include "platform/RuntimeException.h"
 
@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-QtPageSurface::QtPageSurface(QPrinter& printer)
-    : m_printer(printer)
+QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
+    : m_printer(std::move(printer))
 {
     m_font.setPixelSize(static_cast<int>(m_textSize));
 }
@@ -30,25 +30,25 @@ void QtPageSurface::start()
     if (m_started)
         throw RuntimeException(QStringLiteral("The printer could not be started."));
     m_started = true;
-    if (!m_painter.begin(&m_printer))
+    if (!m_painter.begin(m_printer.get()))
         throw RuntimeException(QStringLiteral("The printer could not be started."));
     m_fontDirty = true;
 }
 
 void QtPageSurface::checkPrinter(const QString& what)
 {
-    if (!m_painter.isActive() || m_printer.printerState() == QPrinter::Error)
+    if (!m_painter.isActive() || m_printer->printerState() == QPrinter::Error)
         throw RuntimeException(what);
 }
 
 double QtPageSurface::Width() const
 {
-    return m_printer.width();
+    return m_printer->width();
 }
 
 double QtPageSurface::Height() const
 {
-    return m_printer.height();
+    return m_printer->height();
 }
 
 void QtPageSurface::SetTextSize(double size)
@@ -115,7 +115,7 @@ void QtPageSurface::DrawString(const QString& text, double x, double y, double, 
 void QtPageSurface::NextPage()
 {
     start();
-    if (!m_printer.newPage())
+    if (!m_printer->newPage())
         throw RuntimeException(QStringLiteral("A new page could not be started."));
     checkPrinter(QStringLiteral("A new page could not be started."));
 }
@@ -128,6 +128,6 @@ void QtPageSurface::Finish()
     if (!m_started)
         return;  // nothing was drawn: no job at all
     const bool ended = m_painter.end();
-    if (!ended || m_printer.printerState() == QPrinter::Error)
+    if (!ended || m_printer->printerState() == QPrinter::Error)
         throw RuntimeException(QStringLiteral("The print job could not be completed."));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "printing/PageSurface.h"
+#include "platform/PageSurface.h"
 
 #include <QFont>
 #include <QPainter>
+
+#include <memory>
 
 class QPrinter;
 
@@ -17,7 +19,7 @@ class QPrinter;
 // RuntimeException.
 class QtPageSurface : public PageSurface {
 public:
-    explicit QtPageSurface(QPrinter& printer);
+    explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
     ~QtPageSurface() override;
 
     QtPageSurface(const QtPageSurface&) = delete;
@@ -42,14 +44,15 @@ public:
     void NextPage() override;
     void Finish() override;
 
-    QPrinter& Printer() const { return m_printer; }
+    QPrinter& Printer() const { return *m_printer; }
 
 private:
     void start();
     void applyFont();
     void checkPrinter(const QString& what);
 
-    QPrinter& m_printer;
+    // Shared with whoever set the printer up; the painter ends before it goes.
+    std::shared_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
     double m_textSize = 12;
