@@ -6,13 +6,17 @@
 #include "platform/QtPageSurface.h"
 #include "printing/BingoCards.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <limits>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +71,33 @@ int newPages(const RecordingSurface& g)
         n += op.kind == RecordingSurface::Op::NewPage;
     return n;
 }
+
+// Limits the size of the files this process writes while it lives (0: no limit).
+// A write past the limit fails with EFBIG instead of raising SIGXFSZ.
+struct FileSizeLimit {
+    rlimit before{};
+    void (*handler)(int) = nullptr;
+    bool set = false;
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        if (bytes <= 0)
+            return;
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = rlim_t(bytes);
+        handler = signal(SIGXFSZ, SIG_IGN);
+        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!handler && !set)
+            return;
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -289,10 +320,16 @@ private slots:
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
         pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        {
+            // A file of that name is replaced by the new job.
+            QFile old(pdf.path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("not a PDF") == 9);
+        }
         PrinterDialogsScope scope(&pdf);
         BingoCards::Instance()->PrintAmericanBingoCards(3);
         CloseAllWindows();
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
 
         const QString info = run(pdfinfo, {pdf.path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
@@ -352,17 +389,64 @@ private slots:
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
-    // A printer that cannot be started is reported like any page failure.
-    void realPrinterFailure()
+    // Output that cannot be written whole is the run's failure: one message that
+    // names the file and says why, and a file that was there before stays as it was.
+    // The faults are real: a missing folder, a device that is always full, and a
+    // limit on the size of the files this process writes (EFBIG, as a full disk
+    // gives ENOSPC), which needs no mount.
+    void unwritablePdf_data()
     {
+        QTest::addColumn<QString>("file");  // in a fresh folder, or an absolute path
+        QTest::addColumn<qint64>("sizeLimit");  // 0: none
+        QTest::addColumn<QByteArray>("before");  // the file's earlier contents, if any
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("missing folder") << "missing/folder/cards.pdf" << qint64(0) << QByteArray()
+                                        << "No such file or directory" << qint64(2);
+        QTest::newRow("device always full") << "/dev/full" << qint64(0) << QByteArray() << "No space left on device"
+                                            << qint64(2);
+        QTest::newRow("too large, new file") << "cards.pdf" << qint64(8192) << QByteArray() << "File too large"
+                                             << qint64(5);
+        QTest::newRow("too large, file there before")
+            << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 the cards printed last week") << "File too large"
+            << qint64(5);
+        // A long run stops at the first page that could not be written.
+        QTest::newRow("too large, long run") << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 old")
+                                             << "File too large" << qint64(500);
+    }
+    void unwritablePdf()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, reason);
+        QFETCH(qint64, count);
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
-        pdf.path = dir.filePath(QStringLiteral("missing/folder/cards.pdf"));
+        pdf.path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+        if (!before.isEmpty()) {
+            QFile old(pdf.path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
         PrinterDialogsScope scope(&pdf);
-        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        {
+            FileSizeLimit limit(sizeLimit);
+            BingoCards::Instance()->PrintAmericanBingoCards(count);
+        }
         CloseAllWindows();
+
         QCOMPARE(Doubles().dialogs.messageBoxes,
-                 QStringList{QStringLiteral("Error printing bingo cards: The printer could not be started.")});
+                 QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                 .arg(pdf.path, reason)});
+        if (!QDir::isAbsolutePath(file)) {
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(left, before.isEmpty() ? QStringList() : QStringList{file});  // no temporary file behind
+            if (!before.isEmpty()) {
+                QFile old(pdf.path);
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                QCOMPARE(old.readAll(), before);
+            }
+        }
     }
 };
 

@@ -2,9 +2,14 @@
 
 #include "platform/RuntimeException.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -16,9 +21,9 @@ QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
 
 QtPageSurface::~QtPageSurface()
 {
-    // Pages drawn so far form the job, also after a failure.
-    if (m_painter.isActive())
-        m_painter.end();
+    // Pages drawn so far form the job, also after a failure; a file that could not
+    // be written whole leaves the one that was there before untouched.
+    endJob();
 }
 
 void QtPageSurface::start()
@@ -30,15 +35,91 @@ void QtPageSurface::start()
     if (m_started)
         throw RuntimeException(QStringLiteral("The printer could not be started."));
     m_started = true;
-    if (!m_painter.begin(m_printer.get()))
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        openFile();
+    else
+        m_device = m_printer.get();
+    if (!m_painter.begin(m_device))
         throw RuntimeException(QStringLiteral("The printer could not be started."));
     m_fontDirty = true;
 }
 
+void QtPageSurface::openFile()
+{
+    const QString path = m_printer->outputFileName();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        m_file = std::make_unique<QFile>(path);  // a device or a pipe: nothing to replace
+    else
+        m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        fileFailed();
+        throwFileError();
+    }
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setPdfVersion(m_printer->pdfVersion());
+    m_pdf->setCreator(m_printer->creator());
+    m_pdf->setTitle(m_printer->docName());
+    m_pdf->setResolution(m_printer->resolution());
+    m_pdf->setPageLayout(m_printer->pageLayout());
+    m_device = m_pdf.get();
+}
+
+bool QtPageSurface::fileFailed()
+{
+    if (m_file && m_writeError.isEmpty() && m_file->error() != QFileDevice::NoError) {
+        auto known = [](const QString& reason) {
+            return !reason.isEmpty() && reason != QLatin1String("Unknown error");
+        };
+        m_writeError = m_file->errorString();
+        if (!known(m_writeError)) {
+            // A short write gives no reason; writing the rest once more gives the
+            // system's own (the disk is full, the file is too large).
+            m_file->flush();
+            m_writeError = m_file->errorString();
+        }
+        if (!known(m_writeError))
+            m_writeError = QStringLiteral("the output was not written completely");
+    }
+    return !m_writeError.isEmpty();
+}
+
+void QtPageSurface::throwFileError() const
+{
+    throw RuntimeException(QStringLiteral("The file \"%1\" could not be written: %2.")
+                               .arg(QDir::toNativeSeparators(m_printer->outputFileName()), m_writeError));
+}
+
 void QtPageSurface::checkPrinter(const QString& what)
 {
+    if (fileFailed())
+        throwFileError();
     if (!m_painter.isActive() || m_printer->printerState() == QPrinter::Error)
         throw RuntimeException(what);
+}
+
+bool QtPageSurface::endJob()
+{
+    const bool ended = !m_painter.isActive() || m_painter.end();
+    if (!m_file)
+        return ended && m_printer->printerState() != QPrinter::Error;
+    if (m_file->isOpen()) {
+        // Everything must have reached the file before it may replace the chosen one.
+        bool written = m_file->flush() && ended;
+        if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
+            written = written && !fileFailed() && save->commit();
+        else
+            m_file->close();
+        written = !fileFailed() && written;
+        if (!written) {
+            if (m_writeError.isEmpty())
+                m_writeError = QStringLiteral("the output was not written completely");
+            // Without a commit the temporary file goes and the old one stays.
+            m_pdf.reset();
+            m_file.reset();
+        }
+    }
+    return m_writeError.isEmpty();
 }
 
 double QtPageSurface::Width() const
@@ -115,7 +196,11 @@ void QtPageSurface::DrawString(const QString& text, double x, double y, double, 
 void QtPageSurface::NextPage()
 {
     start();
-    if (!m_printer->newPage())
+    // A page that could not be written ends the job here, not after every other
+    // page has been drawn for nothing.
+    if (fileFailed())
+        throwFileError();
+    if (!m_device->newPage())
         throw RuntimeException(QStringLiteral("A new page could not be started."));
     checkPrinter(QStringLiteral("A new page could not be started."));
 }
@@ -127,7 +212,9 @@ void QtPageSurface::Finish()
     m_finished = true;
     if (!m_started)
         return;  // nothing was drawn: no job at all
-    const bool ended = m_painter.end();
-    if (!ended || m_printer->printerState() == QPrinter::Error)
-        throw RuntimeException(QStringLiteral("The print job could not be completed."));
+    if (endJob())
+        return;
+    if (!m_writeError.isEmpty())
+        throwFileError();
+    throw RuntimeException(QStringLiteral("The print job could not be completed."));
 }
