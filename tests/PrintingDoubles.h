@@ -54,6 +54,8 @@ struct PdfPrinterDialogs : Platform::PrinterDialogs {
     QPageSize pageSize{QPageSize::Letter};
     QMarginsF margins{18, 18, 18, 18};  // points: a quarter of an inch
     int shown = 0;
+    // The rest of what the user chose in the dialog: copies, collation, page order.
+    std::function<void(QPrinter&)> choose;
 
     std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) override
     {
@@ -61,6 +63,8 @@ struct PdfPrinterDialogs : Platform::PrinterDialogs {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
         printer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point));
+        if (choose)
+            choose(*printer);
         return std::make_shared<QtPageSurface>(std::move(printer));
     }
 };

@@ -6,11 +6,18 @@
 #include "platform/QtPageSurface.h"
 #include "printing/BingoCards.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMap>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 #include <limits>
@@ -146,6 +153,70 @@ private slots:
         if (pages == 0)
             QVERIFY(g.ops.isEmpty());
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+    }
+
+    // Copies and page order that the printer leaves to the run: a copy of a card is
+    // drawn again from the same numbers, collated or not, and a reversed job starts
+    // with the last card. Each card takes its numbers once, whatever the copies.
+    void copiesAndOrder_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QList<int>>("sheets");  // the card number on each sheet
+        QTest::newRow("one copy") << 1 << true << false << QList<int>{1, 2, 3};
+        QTest::newRow("one copy, reversed") << 1 << true << true << QList<int>{3, 2, 1};
+        QTest::newRow("two copies, collated") << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("two copies, not collated") << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("three copies, collated, reversed")
+            << 3 << true << true << QList<int>{3, 2, 1, 3, 2, 1, 3, 2, 1};
+        QTest::newRow("two copies, not collated, reversed") << 2 << false << true << QList<int>{3, 3, 2, 2, 1, 1};
+    }
+    void copiesAndOrder()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reversed);
+        QFETCH(QList<int>, sheets);
+        // Three different cards' worth of draws: card j takes (r + j) mod 15 in every column.
+        QVector<qint64> draws;
+        for (int j = 0; j < 3; ++j)
+            for (int c = 0; c < 5; ++c)
+                for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
+                    draws.append((r + j) % 15);
+        FedRandom random(draws);
+        ScriptedPrinterDialogs dialogs;
+        dialogs.makeSurface = [&] {
+            auto g = std::make_shared<RecordingSurface>();
+            g->copies = copies;
+            g->collate = collate;
+            g->lastPageFirst = reversed;
+            return g;
+        };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards::Instance()->PrintAmericanBingoCards(3);
+        CloseAllWindows();
+
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QVERIFY(random.allUsed());
+        const RecordingSurface& g = *dialogs.surfaces.at(0);
+        QCOMPARE(newPages(g), int(sheets.size()) - 1);
+        QMap<int, QStringList> onSheet;
+        for (const auto& op : g.strings())
+            onSheet[op.page].append(op.text);
+        QCOMPARE(onSheet.size(), sheets.size());
+        QMap<int, QStringList> card;  // the texts of each card number, as first drawn
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QStringList& texts = onSheet.value(i);
+            QCOMPARE(texts.value(texts.size() - 1), QStringLiteral("Card #%1").arg(sheets.at(i)));
+            if (card.contains(sheets.at(i))) {
+                QCOMPARE(texts, card.value(sheets.at(i)));  // a copy: the same card
+            } else {
+                for (const QStringList& other : std::as_const(card))
+                    QVERIFY(texts.mid(5, 25) != other.mid(5, 25));  // another card: other numbers
+                card.insert(sheets.at(i), texts);
+            }
+        }
     }
 
     // Every run starts from a fresh printer at 300 dpi and numbers from 1 again.
@@ -373,6 +444,75 @@ private slots:
             ++cellsSeen;
         }
         QCOMPARE(cellsSeen, 25);
+    }
+
+    // A PDF file has its copies and reversed order from the run: two copies of two
+    // cards, not collated, last card first.
+    void realPdfCopies()
+    {
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("copies.pdf"));
+        pdf.choose = [](QPrinter& printer) {
+            printer.setCopyCount(2);
+            printer.setCollateCopies(false);
+            printer.setPageOrder(QPrinter::LastPageFirst);
+        };
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+
+        QCOMPARE(PdfText::PageCount(pdf.path), 4);
+        QStringList pages;
+        for (int page = 1; page <= 4; ++page)
+            pages.append(PdfText::PageText(pdf.path, page));
+        const QStringList cards = {"Card #2", "Card #2", "Card #1", "Card #1"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(pages.at(i).contains(cards.at(i)), qPrintable(pages.at(i)));
+        QCOMPARE(pages.at(1), pages.at(0));
+        QCOMPARE(pages.at(3), pages.at(2));
+        QVERIFY(pages.at(0) != pages.at(2));
+    }
+
+    // The system's printer dialog itself, driven from a timer: it offers copies and
+    // collation but no choice of pages, since every page is drawn afresh and the
+    // count says how many. Cancelling it gives no surface.
+    void realDialogOffersNoPageRange()
+    {
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        bool shown = false, pageRange = true, currentPage = true, selection = true;
+        QStringList seen;
+        int spinBoxes = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            // Show every option the dialog has, then note what can be seen.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().startsWith(QLatin1String("&Options")))
+                    button->click();
+            pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->isVisible())
+                    seen.append(button->text());
+            for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+                spinBoxes += box->isVisible();
+            dialog->reject();
+        });
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        const std::shared_ptr<PageSurface> g = Platform::Printers().ShowPrinterDialog(printer);
+        Platform::SetPrinterDialogs(before);
+        QVERIFY(shown);
+        QVERIFY(!g);
+        QVERIFY(!pageRange && !currentPage && !selection);
+        QCOMPARE(spinBoxes, 1);  // the number of copies, and no page numbers
+        QVERIFY2(seen.contains(QStringLiteral("Collate")), qPrintable(seen.join(u'|')));
+        for (const char* range : {"Print all", "Pages from", "Pages", "Current Page", "Selection"})
+            QVERIFY2(!seen.contains(QLatin1String(range)), qPrintable(seen.join(u'|')));
     }
 
     // A run that draws nothing starts no job: no file, no message.

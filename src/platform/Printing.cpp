@@ -9,12 +9,37 @@
 namespace Platform {
 namespace {
 
+// The system's printer dialog without a choice of pages: every page is drawn
+// afresh from random numbers and the card count says how many, so there are no
+// pages to pick. Asked not to offer a page range, the toolkit still shows one that
+// it leaves to the printer system, which a PDF file never reaches; that group is
+// hidden each time the dialog shows.
+class CardsPrintDialog final : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+                range->hide();
+        }
+    }
+};
+
 class QtPrinterDialogs final : public PrinterDialogs {
 public:
     std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) override
     {
         const int resolution = printer->resolution();
-        QPrintDialog dialog(printer.get(), nullptr);
+        CardsPrintDialog dialog(printer.get(), nullptr);
+        // No page range, current page or selection; copies, collated or not, are
+        // made by the printer or by the print run.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
         // Switching printers in the dialog may bring the new printer's own

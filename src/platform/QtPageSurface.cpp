@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
@@ -203,6 +204,21 @@ void QtPageSurface::NextPage()
     if (!m_device->newPage())
         throw RuntimeException(QStringLiteral("A new page could not be started."));
     checkPrinter(QStringLiteral("A new page could not be started."));
+}
+
+int QtPageSurface::Copies() const
+{
+    return m_printer->supportsMultipleCopies() ? 1 : std::max(1, m_printer->copyCount());
+}
+
+bool QtPageSurface::CollateCopies() const
+{
+    return m_printer->collateCopies();
+}
+
+bool QtPageSurface::LastPageFirst() const
+{
+    return m_printer->pageOrder() == QPrinter::LastPageFirst;
 }
 
 void QtPageSurface::Finish()

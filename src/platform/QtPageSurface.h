@@ -54,6 +54,13 @@ public:
     void NextPage() override;
     void Finish() override;
 
+    // A PDF file gets its copies from the program; a printer queue makes them
+    // itself, collated or not, from the job's options. The toolkit hands no page
+    // order to either, so a reversed order always comes from the program.
+    int Copies() const override;
+    bool CollateCopies() const override;
+    bool LastPageFirst() const override;
+
     QPrinter& Printer() const { return *m_printer; }
 
 private:
