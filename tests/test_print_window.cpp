@@ -5,7 +5,6 @@
 #include "platform/Arithmetic.h"
 #include "platform/DesktopRadioGroup.h"
 #include "platform/DesktopTextField.h"
-#include "platform/Fonts.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowRegister.h"
 #include "printing/BingoCards.h"
@@ -98,31 +97,35 @@ private slots:
         QVERIFY(w->autoFillBackground());
     }
 
+    // Sizes in the program's font unit become pixels at 0.85 each, rounded: 12 is
+    // 10 px and 24 is 20 px, bold, in the platform's standard font.
     void designedControls_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<int>("pixelSize");
         QTest::newRow("lblNumberOfCards") << "lblNumberOfCards" << QRect(20, 20, 167, 20) << "Number Of Cards: To Print"
-                                          << 12.0;
-        QTest::newRow("txtNumberOfBarcodes") << "txtNumberOfBarcodes" << QRect(20, 42, 167, 22) << "1" << 12.0;
-        QTest::newRow("btnPrint") << "btnPrint" << QRect(20, 155, 80, 22) << "Print" << 12.0;
-        QTest::newRow("btnCancel") << "btnCancel" << QRect(107, 155, 80, 22) << "Cancel" << 12.0;
-        QTest::newRow("lblWorking") << "lblWorking" << QRect(20, 183, 167, 35) << "Working" << 24.0;
-        QTest::newRow("radStyle") << "radStyle" << QRect(20, 76, 167, 67) << QString() << 12.0;
+                                          << 10;
+        QTest::newRow("txtNumberOfBarcodes") << "txtNumberOfBarcodes" << QRect(20, 42, 167, 22) << "1" << 10;
+        QTest::newRow("btnPrint") << "btnPrint" << QRect(20, 155, 80, 22) << "Print" << 10;
+        QTest::newRow("btnCancel") << "btnCancel" << QRect(107, 155, 80, 22) << "Cancel" << 10;
+        QTest::newRow("lblWorking") << "lblWorking" << QRect(20, 183, 167, 35) << "Working" << 20;
+        QTest::newRow("radStyle") << "radStyle" << QRect(20, 76, 167, 67) << QString() << 10;
     }
     void designedControls()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QFETCH(double, fontSize);
+        QFETCH(int, pixelSize);
         BingoCards* w = BingoCards::Instance();
         auto* control = w->ControlByName<QWidget>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(control->font(), Platform::SystemFont(fontSize, true));
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QVERIFY(control->font().bold());
+        QCOMPARE(control->font().family(), QApplication::font().family());
         QVERIFY(!(control->focusPolicy() & Qt::TabFocus));  // no tab stops
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
