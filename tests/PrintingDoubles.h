@@ -76,11 +76,3 @@ struct PrinterDialogsScope {
     PrinterDialogsScope(const PrinterDialogsScope&) = delete;
     PrinterDialogsScope& operator=(const PrinterDialogsScope&) = delete;
 };
-
-// Installs a random source for one scope.
-struct RandomScope {
-    explicit RandomScope(Platform::RandomSource* random) { Platform::SetRandom(random); }
-    ~RandomScope() { Platform::SetRandom(nullptr); }
-    RandomScope(const RandomScope&) = delete;
-    RandomScope& operator=(const RandomScope&) = delete;
-};

@@ -240,8 +240,7 @@ private slots:
 
     void cancelDrawsNothing()
     {
-        SequenceRandom random;  // empty: any draw would end the test program
-        RandomScope randomScope(&random);
+        FedRandom random;  // empty: any draw would end the test program
         ScriptedPrinterDialogs dialogs;
         dialogs.cancel = true;
         PrinterDialogsScope scope(&dialogs);
@@ -253,7 +252,7 @@ private slots:
 
         QCOMPARE(dialogs.asked.size(), qsizetype(3));
         QVERIFY(dialogs.surfaces.isEmpty());
-        QVERIFY(random.requests.isEmpty());
+        QVERIFY(random.seq.requests.isEmpty());
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
