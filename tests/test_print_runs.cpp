@@ -71,6 +71,15 @@ QList<QPair<int, QString>> footers(const RecordingSurface& g)
     return out;
 }
 
+// Runs the print run of a style, by its index in the print window's style group.
+void printStyle(BingoCards* w, int style, qint64 count)
+{
+    using Run = void (BingoCards::*)(qint64);
+    static const Run runs[] = {&BingoCards::PrintAmericanBingoCards, &BingoCards::PrintBritishBingoTickets,
+                               &BingoCards::PrintBingoCards};
+    (w->*runs[style])(count);
+}
+
 int newPages(const RecordingSurface& g)
 {
     int n = 0;
@@ -244,10 +253,8 @@ private slots:
         ScriptedPrinterDialogs dialogs;
         dialogs.cancel = true;
         PrinterDialogsScope scope(&dialogs);
-        BingoCards* w = BingoCards::Instance();
-        w->PrintAmericanBingoCards(5);
-        w->PrintBingoCards(5);
-        w->PrintBritishBingoTickets(5);
+        for (int style = 0; style < 3; ++style)
+            printStyle(BingoCards::Instance(), style, 5);
         CloseAllWindows();
 
         QCOMPARE(dialogs.asked.size(), qsizetype(3));
@@ -339,18 +346,9 @@ private slots:
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [] { return std::make_shared<BrokenSurface>(); };
         PrinterDialogsScope scope(&dialogs);
-        BingoCards* w = BingoCards::Instance();
-        if (style == 0)
-            w->PrintAmericanBingoCards(3);
-        else if (style == 1)
-            w->PrintBritishBingoTickets(3);
-        else
-            w->PrintBingoCards(3);
+        printStyle(BingoCards::Instance(), style, 3);
         CloseAllWindows();
-        QCOMPARE(Doubles().dialogs.messageBoxes.size(), qsizetype(1));
-        QVERIFY2(Doubles().dialogs.messageBoxes.at(0).startsWith(prefix),
-                 qPrintable(Doubles().dialogs.messageBoxes.at(0)));
-        QVERIFY(Doubles().dialogs.messageBoxes.at(0).size() > prefix.size());
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList{prefix + QStringLiteral("broken")});
     }
 
     // The real printer: Letter paper with quarter-inch margins at 300 dpi gives the
