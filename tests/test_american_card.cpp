@@ -8,14 +8,23 @@
 
 namespace {
 
-// Records how many random draws had been made when each text was drawn.
+// Records how many random draws had been made when each text (drawsBefore) and
+// each drawing call of any kind (drawsAtOp) was made.
 struct DrawOrderSurface : RecordingSurface {
     using RecordingSurface::RecordingSurface;
     const SequenceRandom* random = nullptr;
     QList<qsizetype> drawsBefore;
+    QList<qsizetype> drawsAtOp;
+    qsizetype draws() const { return random ? random->requests.size() : -1; }
+    void DrawRect(double x, double y, double width, double height) override
+    {
+        drawsAtOp.append(draws());
+        RecordingSurface::DrawRect(x, y, width, height);
+    }
     void DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) override
     {
-        drawsBefore.append(random ? random->requests.size() : -1);
+        drawsBefore.append(draws());
+        drawsAtOp.append(draws());
         RecordingSurface::DrawString(text, x, y, wrapWidth, condense);
     }
 };
@@ -232,6 +241,41 @@ private slots:
         QCOMPARE(g.TextSize(), 18.0);
         QVERIFY(g.Bold());
         QCOMPARE(g.PenWidth(), 1.0);
+    }
+
+    // The order of drawing: the five letters, all before any number of the card is
+    // drawn from the random source; then cell by cell, row by row, the outline and
+    // right after it the cell's text, inside that outline; the footer last.
+    void drawingOrder()
+    {
+        FedRandom random(plainCardDraws());
+        DrawOrderSurface g(2400, 3150);
+        g.random = &random.seq;
+        BingoCards::DrawAmericanBingoCard(g, 1);
+
+        QCOMPARE(g.ops.size(), qsizetype(5 + 2 * 25 + 1));
+        const QStringList letters = {"B", "I", "N", "G", "O"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(g.ops.at(i).kind, RecordingSurface::Op::String);
+            QCOMPARE(g.ops.at(i).text, letters.at(i));
+            QCOMPARE(g.drawsAtOp.at(i), qsizetype(0));
+        }
+        const double cell = 465, left = 37, top = 180;
+        for (int k = 0; k < 25; ++k) {
+            const auto& outline = g.ops.at(5 + 2 * k);
+            const auto& text = g.ops.at(5 + 2 * k + 1);
+            const QString where = QStringLiteral("cell %1").arg(k);
+            QVERIFY2(outline.kind == RecordingSurface::Op::Rect, qPrintable(where));
+            QCOMPARE(outline.x, left + (k % 5) * cell);
+            QCOMPARE(outline.y, top + (k / 5) * cell);
+            QVERIFY2(text.kind == RecordingSurface::Op::String, qPrintable(where));
+            const double width = text.text.size() * text.textSize * RecordingSurface::CharWidthFactor();
+            QVERIFY2(text.x > outline.x && text.x + width < outline.x + outline.w, qPrintable(where));
+            QVERIFY2(text.y > outline.y && text.y < outline.y + outline.h, qPrintable(where));
+            QCOMPARE(g.drawsAtOp.at(5 + 2 * k), qsizetype(24));  // the whole card was generated
+        }
+        QCOMPARE(g.ops.last().text, QStringLiteral("Card #1"));
+        QVERIFY(random.allUsed());
     }
 
     void footerShowsTheCardNumber_data()
