@@ -75,10 +75,11 @@ void forEachPage(qint64 count, bool reversed, F f)
 }
 
 // One print run: a fresh printer at 300 dpi, the printer dialog, then count pages,
-// page 1 first, each drawn by drawPage on a sheet of its own. Copies and a reversed
-// order that the printer leaves to the program are made here: a copy of a page is
-// drawn again from the same numbers. A failure while pages are drawn ends the run
-// with one message box; a cancelled dialog ends it silently.
+// numbered from 1, each drawn by drawPage on a sheet of its own, page 1 first unless
+// the dialog asked for the last page first. Copies that the printer leaves to the
+// program are made here: a copy of a page is drawn again from the same numbers. A
+// failure while pages are drawn ends the run with one message box; a cancelled
+// dialog ends it silently.
 void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
