@@ -3,9 +3,9 @@
 // Printer-dialog doubles for the print tests.
 
 #include "platform/Printing.h"
+#include "platform/QtPageSurface.h"
 #include "platform/RuntimeException.h"
 #include "platform/Services.h"
-#include "printing/QtPageSurface.h"
 #include "RecordingSurface.h"
 
 #include <QList>
@@ -34,11 +34,11 @@ struct ScriptedPrinterDialogs : Platform::PrinterDialogs {
     std::function<void(QPrinter&)> onShow;
     QList<std::shared_ptr<RecordingSurface>> surfaces;
 
-    std::shared_ptr<PageSurface> ShowPrinterDialog(QPrinter& printer) override
+    std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) override
     {
-        asked.append(Asked{printer.resolution(), printer.resolution() > 72, printer.copyCount()});
+        asked.append(Asked{printer->resolution(), printer->resolution() > 72, printer->copyCount()});
         if (onShow)
-            onShow(printer);
+            onShow(*printer);
         if (cancel)
             return nullptr;
         auto surface = makeSurface ? makeSurface() : std::make_shared<RecordingSurface>(pageWidth, pageHeight);
@@ -54,14 +54,18 @@ struct PdfPrinterDialogs : Platform::PrinterDialogs {
     QPageSize pageSize{QPageSize::Letter};
     QMarginsF margins{18, 18, 18, 18};  // points: a quarter of an inch
     int shown = 0;
+    // The rest of what the user chose in the dialog: copies, collation, page order.
+    std::function<void(QPrinter&)> choose;
 
-    std::shared_ptr<PageSurface> ShowPrinterDialog(QPrinter& printer) override
+    std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) override
     {
         ++shown;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point));
-        return std::make_shared<QtPageSurface>(printer);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point));
+        if (choose)
+            choose(*printer);
+        return std::make_shared<QtPageSurface>(std::move(printer));
     }
 };
 
@@ -71,12 +75,4 @@ struct PrinterDialogsScope {
     ~PrinterDialogsScope() { Platform::SetPrinterDialogs(nullptr); }
     PrinterDialogsScope(const PrinterDialogsScope&) = delete;
     PrinterDialogsScope& operator=(const PrinterDialogsScope&) = delete;
-};
-
-// Installs a random source for one scope.
-struct RandomScope {
-    explicit RandomScope(Platform::RandomSource* random) { Platform::SetRandom(random); }
-    ~RandomScope() { Platform::SetRandom(nullptr); }
-    RandomScope(const RandomScope&) = delete;
-    RandomScope& operator=(const RandomScope&) = delete;
 };

@@ -3,7 +3,7 @@
 // A page surface that records every drawing call, with simple exact metrics, so
 // tests can check page geometry to the unit.
 
-#include "printing/PageSurface.h"
+#include "platform/PageSurface.h"
 #include "platform/RuntimeException.h"
 
 #include <QList>
@@ -56,6 +56,11 @@ public:
         ops.append(Op{Op::NewPage, 0, 0, 0, 0, QString(), m_textSize, m_bold, m_penWidth, m_page});
     }
 
+    // What the printer dialog asked of the run: copies and page order.
+    int Copies() const override { return copies; }
+    bool CollateCopies() const override { return collate; }
+    bool LastPageFirst() const override { return lastPageFirst; }
+
     QList<Op> strings() const
     {
         QList<Op> out;
@@ -77,6 +82,9 @@ public:
     double lastWrapWidth = 0;
     bool lastCondense = false;
     int failOnPage = 0;  // NextPage into this page number (1-based) throws
+    int copies = 1;
+    bool collate = true;
+    bool lastPageFirst = false;
 
 private:
     double m_width, m_height;

@@ -76,15 +76,21 @@ struct SequenceRandom : Platform::RandomSource {
     }
 };
 
+// Puts a random source in force as the shared one for one scope, then the one in
+// force before it again; nullptr stands for the real source.
+struct RandomScope {
+    Platform::RandomSource* before;
+    explicit RandomScope(Platform::RandomSource* random) : before(Platform::SetRandom(random)) {}
+    ~RandomScope() { Platform::SetRandom(before); }
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+};
+
 // Feeds a fixed sequence to the shared random source while it lives.
 struct FedRandom {
     SequenceRandom seq;
-    explicit FedRandom(const QVector<qint64>& values)
-    {
-        seq.values.assign(values.begin(), values.end());
-        Platform::SetRandom(&seq);
-    }
-    ~FedRandom() { Platform::SetRandom(nullptr); }
+    RandomScope scope{&seq};
+    explicit FedRandom(const QVector<qint64>& values = {}) { seq.values.assign(values.begin(), values.end()); }
     FedRandom(const FedRandom&) = delete;
     FedRandom& operator=(const FedRandom&) = delete;
     bool allUsed() const { return seq.values.empty(); }

@@ -8,25 +8,34 @@
 
 namespace {
 
-// Records how many random draws had been made when each text was drawn.
+// Records how many random draws had been made when each text (drawsBefore) and
+// each drawing call of any kind (drawsAtOp) was made.
 struct DrawOrderSurface : RecordingSurface {
     using RecordingSurface::RecordingSurface;
     const SequenceRandom* random = nullptr;
     QList<qsizetype> drawsBefore;
+    QList<qsizetype> drawsAtOp;
+    qsizetype draws() const { return random ? random->requests.size() : -1; }
+    void DrawRect(double x, double y, double width, double height) override
+    {
+        drawsAtOp.append(draws());
+        RecordingSurface::DrawRect(x, y, width, height);
+    }
     void DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) override
     {
-        drawsBefore.append(random ? random->requests.size() : -1);
+        drawsBefore.append(draws());
+        drawsAtOp.append(draws());
         RecordingSurface::DrawString(text, x, y, wrapWidth, condense);
     }
 };
 
 // Enough draws for one card: 24 cells, each column's values distinct.
-std::deque<qint64> plainCardDraws()
+QVector<qint64> plainCardDraws()
 {
-    std::deque<qint64> v;
+    QVector<qint64> v;
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
-            v.push_back(r);
+            v.append(r);
     return v;
 }
 
@@ -35,19 +44,15 @@ std::deque<qint64> plainCardDraws()
 class AmericanCardTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Platform::SetRandom(nullptr); }
-
     // The worked example: 0, 0, 1 for column B puts 1 on top and 2 below it,
     // the repeated 0 being drawn and discarded.
     void repeatedDrawIsDiscarded()
     {
-        SequenceRandom random;
-        random.values = {0, 0, 1, 2, 3, 4,   // B: 1, (1 again), 2, 3, 4, 5
-                         14, 13, 12, 11, 10, // I: 30, 29, 28, 27, 26
-                         5, 5, 5, 6, 7, 8,   // N: 36, (36), (36), 37, 38, 39
-                         0, 1, 2, 3, 4,      // G
-                         9, 8, 9, 7, 6, 5};  // O: 70, 69, (70), 68, 67, 66
-        RandomScope scope(&random);
+        FedRandom random({0, 0, 1, 2, 3, 4,   // B: 1, (1 again), 2, 3, 4, 5
+                          14, 13, 12, 11, 10, // I: 30, 29, 28, 27, 26
+                          5, 5, 5, 6, 7, 8,   // N: 36, (36), (36), 37, 38, 39
+                          0, 1, 2, 3, 4,      // G
+                          9, 8, 9, 7, 6, 5}); // O: 70, 69, (70), 68, 67, 66
         const QVector<qint64> card = BingoCards::GenerateAmericanBingoNumbers();
 
         const QVector<qint64> expected = {
@@ -58,24 +63,21 @@ private slots:
             5, 26, 39, 50, 66,
         };
         QCOMPARE(card, expected);
-        QCOMPARE(random.requests.size(), qsizetype(28));  // 24 cells + 4 discarded
-        for (const auto& range : random.requests)
-            QCOMPARE(range, qMakePair(qint64(0), qint64(14)));
-        QVERIFY(random.values.empty());
+        QCOMPARE(random.seq.requests.size(), qsizetype(28));  // 24 cells + 4 discarded
+        QVERIFY(random.allRequests(0, 14));
+        QVERIFY(random.allUsed());
     }
 
     // Draws go column by column, B first, each column top to bottom; the centre
     // takes no draw and holds 0.
     void drawOrder()
     {
-        SequenceRandom random;
-        const std::deque<qint64> v = {14, 0, 7, 3, 11,  // B
-                                      2, 9, 4, 13, 1,   // I
-                                      6, 12, 0, 8,      // N, around the free centre
-                                      10, 5, 1, 14, 3,  // G
-                                      0, 4, 8, 12, 2};  // O
-        random.values = v;
-        RandomScope scope(&random);
+        const QVector<qint64> v = {14, 0, 7, 3, 11,  // B
+                                   2, 9, 4, 13, 1,   // I
+                                   6, 12, 0, 8,      // N, around the free centre
+                                   10, 5, 1, 14, 3,  // G
+                                   0, 4, 8, 12, 2};  // O
+        FedRandom random(v);
         const QVector<qint64> card = BingoCards::GenerateAmericanBingoNumbers();
 
         int k = 0;
@@ -89,7 +91,7 @@ private slots:
                 ++k;
             }
         }
-        QCOMPARE(random.requests.size(), qsizetype(24));
+        QCOMPARE(random.seq.requests.size(), qsizetype(24));
     }
 
     // Invariants of many cards from the real generator, and signs that the numbers
@@ -162,11 +164,9 @@ private slots:
         QFETCH(double, freeX);
         QFETCH(double, freeBaseline);
 
-        SequenceRandom random;
-        random.values = plainCardDraws();
-        RandomScope scope(&random);
+        FedRandom random(plainCardDraws());
         DrawOrderSurface g(width, 3150);
-        g.random = &random;
+        g.random = &random.seq;
         g.SetPenWidth(7);
         g.SetTextSize(3);
         g.SetBold(false);
@@ -241,6 +241,41 @@ private slots:
         QCOMPARE(g.TextSize(), 18.0);
         QVERIFY(g.Bold());
         QCOMPARE(g.PenWidth(), 1.0);
+    }
+
+    // The order of drawing: the five letters, all before any number of the card is
+    // drawn from the random source; then cell by cell, row by row, the outline and
+    // right after it the cell's text, inside that outline; the footer last.
+    void drawingOrder()
+    {
+        FedRandom random(plainCardDraws());
+        DrawOrderSurface g(2400, 3150);
+        g.random = &random.seq;
+        BingoCards::DrawAmericanBingoCard(g, 1);
+
+        QCOMPARE(g.ops.size(), qsizetype(5 + 2 * 25 + 1));
+        const QStringList letters = {"B", "I", "N", "G", "O"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(g.ops.at(i).kind, RecordingSurface::Op::String);
+            QCOMPARE(g.ops.at(i).text, letters.at(i));
+            QCOMPARE(g.drawsAtOp.at(i), qsizetype(0));
+        }
+        const double cell = 465, left = 37, top = 180;
+        for (int k = 0; k < 25; ++k) {
+            const auto& outline = g.ops.at(5 + 2 * k);
+            const auto& text = g.ops.at(5 + 2 * k + 1);
+            const QString where = QStringLiteral("cell %1").arg(k);
+            QVERIFY2(outline.kind == RecordingSurface::Op::Rect, qPrintable(where));
+            QCOMPARE(outline.x, left + (k % 5) * cell);
+            QCOMPARE(outline.y, top + (k / 5) * cell);
+            QVERIFY2(text.kind == RecordingSurface::Op::String, qPrintable(where));
+            const double width = text.text.size() * text.textSize * RecordingSurface::CharWidthFactor();
+            QVERIFY2(text.x > outline.x && text.x + width < outline.x + outline.w, qPrintable(where));
+            QVERIFY2(text.y > outline.y && text.y < outline.y + outline.h, qPrintable(where));
+            QCOMPARE(g.drawsAtOp.at(5 + 2 * k), qsizetype(24));  // the whole card was generated
+        }
+        QCOMPARE(g.ops.last().text, QStringLiteral("Card #1"));
+        QVERIFY(random.allUsed());
     }
 
     void footerShowsTheCardNumber_data()

@@ -259,12 +259,9 @@ private slots:
 #else
         const int strips = 100000;
 #endif
-        Platform::SetRandom(nullptr);
+        RandomScope real(nullptr);
         KeepingRandom keeping(Platform::Random());
-        Platform::SetRandom(&keeping);
-        struct Restore {
-            ~Restore() { Platform::SetRandom(nullptr); }
-        } restore;
+        RandomScope scope(&keeping);
 
         QVector<qint64> seen(91, 0);
         qint64 total = 0, complete = 0, minimum = 90;

@@ -67,7 +67,7 @@ private slots:
     void cardProperties()
     {
         const int cards = 100000;
-        Platform::SetRandom(nullptr);
+        RandomScope real(nullptr);
         // How often each number stood in each row, to see that every row takes every
         // number of its column, both ends of the draw included.
         QVector<qint64> atRow(9 * 91, 0);

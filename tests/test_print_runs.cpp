@@ -1,17 +1,29 @@
 #include "TestSupport.h"
 
+#include "PdfText.h"
 #include "PrintingDoubles.h"
 #include "RecordingSurface.h"
+#include "platform/QtPageSurface.h"
 #include "printing/BingoCards.h"
-#include "printing/QtPageSurface.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <csignal>
 #include <limits>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -59,6 +71,15 @@ QList<QPair<int, QString>> footers(const RecordingSurface& g)
     return out;
 }
 
+// Runs the print run of a style, by its index in the print window's style group.
+void printStyle(BingoCards* w, int style, qint64 count)
+{
+    using Run = void (BingoCards::*)(qint64);
+    static const Run runs[] = {&BingoCards::PrintAmericanBingoCards, &BingoCards::PrintBritishBingoTickets,
+                               &BingoCards::PrintBingoCards};
+    (w->*runs[style])(count);
+}
+
 int newPages(const RecordingSurface& g)
 {
     int n = 0;
@@ -66,6 +87,33 @@ int newPages(const RecordingSurface& g)
         n += op.kind == RecordingSurface::Op::NewPage;
     return n;
 }
+
+// Limits the size of the files this process writes while it lives (0: no limit).
+// A write past the limit fails with EFBIG instead of raising SIGXFSZ.
+struct FileSizeLimit {
+    rlimit before{};
+    void (*handler)(int) = nullptr;
+    bool set = false;
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        if (bytes <= 0)
+            return;
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = rlim_t(bytes);
+        handler = signal(SIGXFSZ, SIG_IGN);
+        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!handler && !set)
+            return;
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -116,6 +164,70 @@ private slots:
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
+    // Copies and page order that the printer leaves to the run: a copy of a card is
+    // drawn again from the same numbers, collated or not, and a reversed job starts
+    // with the last card. Each card takes its numbers once, whatever the copies.
+    void copiesAndOrder_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QList<int>>("sheets");  // the card number on each sheet
+        QTest::newRow("one copy") << 1 << true << false << QList<int>{1, 2, 3};
+        QTest::newRow("one copy, reversed") << 1 << true << true << QList<int>{3, 2, 1};
+        QTest::newRow("two copies, collated") << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("two copies, not collated") << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("three copies, collated, reversed")
+            << 3 << true << true << QList<int>{3, 2, 1, 3, 2, 1, 3, 2, 1};
+        QTest::newRow("two copies, not collated, reversed") << 2 << false << true << QList<int>{3, 3, 2, 2, 1, 1};
+    }
+    void copiesAndOrder()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reversed);
+        QFETCH(QList<int>, sheets);
+        // Three different cards' worth of draws: card j takes (r + j) mod 15 in every column.
+        QVector<qint64> draws;
+        for (int j = 0; j < 3; ++j)
+            for (int c = 0; c < 5; ++c)
+                for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
+                    draws.append((r + j) % 15);
+        FedRandom random(draws);
+        ScriptedPrinterDialogs dialogs;
+        dialogs.makeSurface = [&] {
+            auto g = std::make_shared<RecordingSurface>();
+            g->copies = copies;
+            g->collate = collate;
+            g->lastPageFirst = reversed;
+            return g;
+        };
+        PrinterDialogsScope scope(&dialogs);
+        BingoCards::Instance()->PrintAmericanBingoCards(3);
+        CloseAllWindows();
+
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QVERIFY(random.allUsed());
+        const RecordingSurface& g = *dialogs.surfaces.at(0);
+        QCOMPARE(newPages(g), int(sheets.size()) - 1);
+        QMap<int, QStringList> onSheet;
+        for (const auto& op : g.strings())
+            onSheet[op.page].append(op.text);
+        QCOMPARE(onSheet.size(), sheets.size());
+        QMap<int, QStringList> card;  // the texts of each card number, as first drawn
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QStringList& texts = onSheet.value(i);
+            QCOMPARE(texts.value(texts.size() - 1), QStringLiteral("Card #%1").arg(sheets.at(i)));
+            if (card.contains(sheets.at(i))) {
+                QCOMPARE(texts, card.value(sheets.at(i)));  // a copy: the same card
+            } else {
+                for (const QStringList& other : std::as_const(card))
+                    QVERIFY(texts.mid(5, 25) != other.mid(5, 25));  // another card: other numbers
+                card.insert(sheets.at(i), texts);
+            }
+        }
+    }
+
     // Every run starts from a fresh printer at 300 dpi and numbers from 1 again.
     void freshPrinterPerRun()
     {
@@ -137,20 +249,17 @@ private slots:
 
     void cancelDrawsNothing()
     {
-        SequenceRandom random;  // empty: any draw would end the test program
-        RandomScope randomScope(&random);
+        FedRandom random;  // empty: any draw would end the test program
         ScriptedPrinterDialogs dialogs;
         dialogs.cancel = true;
         PrinterDialogsScope scope(&dialogs);
-        BingoCards* w = BingoCards::Instance();
-        w->PrintAmericanBingoCards(5);
-        w->PrintBingoCards(5);
-        w->PrintBritishBingoTickets(5);
+        for (int style = 0; style < 3; ++style)
+            printStyle(BingoCards::Instance(), style, 5);
         CloseAllWindows();
 
         QCOMPARE(dialogs.asked.size(), qsizetype(3));
         QVERIFY(dialogs.surfaces.isEmpty());
-        QVERIFY(random.requests.isEmpty());
+        QVERIFY(random.seq.requests.isEmpty());
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
@@ -237,30 +346,25 @@ private slots:
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [] { return std::make_shared<BrokenSurface>(); };
         PrinterDialogsScope scope(&dialogs);
-        BingoCards* w = BingoCards::Instance();
-        if (style == 0)
-            w->PrintAmericanBingoCards(3);
-        else if (style == 1)
-            w->PrintBritishBingoTickets(3);
-        else
-            w->PrintBingoCards(3);
+        printStyle(BingoCards::Instance(), style, 3);
         CloseAllWindows();
-        QCOMPARE(Doubles().dialogs.messageBoxes.size(), qsizetype(1));
-        QVERIFY2(Doubles().dialogs.messageBoxes.at(0).startsWith(prefix),
-                 qPrintable(Doubles().dialogs.messageBoxes.at(0)));
-        QVERIFY(Doubles().dialogs.messageBoxes.at(0).size() > prefix.size());
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList{prefix + QStringLiteral("broken")});
     }
 
     // The real printer: Letter paper with quarter-inch margins at 300 dpi gives the
-    // 2400-unit page the card is laid out for.
+    // 2400-unit page the card is laid out for. The surface keeps its printer alive
+    // once nobody else holds it.
     void qtSurfaceUnits()
     {
         QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setResolution(300);
         PdfPrinterDialogs pdf;
         pdf.path = dir.filePath(QStringLiteral("units.pdf"));
-        auto g = pdf.ShowPrinterDialog(printer);
+        std::shared_ptr<PageSurface> g;
+        {
+            auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            printer->setResolution(300);
+            g = pdf.ShowPrinterDialog(printer);
+        }
         QCOMPARE(g->Width(), 2400.0);
         QCOMPARE(g->Height(), 3150.0);
         g->SetTextSize(100);
@@ -272,6 +376,7 @@ private slots:
         g->SetTextSize(200);
         QVERIFY(g->StringWidth(QStringLiteral("WWWW")) > 1.8 * wide);
         g->Finish();
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
     }
 
     // Three American cards through the real printer into a PDF file.
@@ -283,10 +388,16 @@ private slots:
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
         pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        {
+            // A file of that name is replaced by the new job.
+            QFile old(pdf.path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("not a PDF") == 9);
+        }
         PrinterDialogsScope scope(&pdf);
         BingoCards::Instance()->PrintAmericanBingoCards(3);
         CloseAllWindows();
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
 
         const QString info = run(pdfinfo, {pdf.path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
@@ -332,6 +443,75 @@ private slots:
         QCOMPARE(cellsSeen, 25);
     }
 
+    // A PDF file has its copies and reversed order from the run: two copies of two
+    // cards, not collated, last card first.
+    void realPdfCopies()
+    {
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("copies.pdf"));
+        pdf.choose = [](QPrinter& printer) {
+            printer.setCopyCount(2);
+            printer.setCollateCopies(false);
+            printer.setPageOrder(QPrinter::LastPageFirst);
+        };
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+
+        QCOMPARE(PdfText::PageCount(pdf.path), 4);
+        QStringList pages;
+        for (int page = 1; page <= 4; ++page)
+            pages.append(PdfText::PageText(pdf.path, page));
+        const QStringList cards = {"Card #2", "Card #2", "Card #1", "Card #1"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(pages.at(i).contains(cards.at(i)), qPrintable(pages.at(i)));
+        QCOMPARE(pages.at(1), pages.at(0));
+        QCOMPARE(pages.at(3), pages.at(2));
+        QVERIFY(pages.at(0) != pages.at(2));
+    }
+
+    // The system's printer dialog itself, driven from a timer: it offers copies and
+    // collation but no choice of pages, since every page is drawn afresh and the
+    // count says how many. Cancelling it gives no surface.
+    void realDialogOffersNoPageRange()
+    {
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        bool shown = false, pageRange = true, currentPage = true, selection = true;
+        QStringList seen;
+        int spinBoxes = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            // Show every option the dialog has, then note what can be seen.
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().startsWith(QLatin1String("&Options")))
+                    button->click();
+            pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->isVisible())
+                    seen.append(button->text());
+            for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+                spinBoxes += box->isVisible();
+            dialog->reject();
+        });
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        const std::shared_ptr<PageSurface> g = Platform::Printers().ShowPrinterDialog(printer);
+        Platform::SetPrinterDialogs(before);
+        QVERIFY(shown);
+        QVERIFY(!g);
+        QVERIFY(!pageRange && !currentPage && !selection);
+        QCOMPARE(spinBoxes, 1);  // the number of copies, and no page numbers
+        QVERIFY2(seen.contains(QStringLiteral("Collate")), qPrintable(seen.join(u'|')));
+        for (const char* range : {"Print all", "Pages from", "Pages", "Current Page", "Selection"})
+            QVERIFY2(!seen.contains(QLatin1String(range)), qPrintable(seen.join(u'|')));
+    }
+
     // A run that draws nothing starts no job: no file, no message.
     void realPdfNothingToPrint()
     {
@@ -346,17 +526,64 @@ private slots:
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
-    // A printer that cannot be started is reported like any page failure.
-    void realPrinterFailure()
+    // Output that cannot be written whole is the run's failure: one message that
+    // names the file and says why, and a file that was there before stays as it was.
+    // The faults are real: a missing folder, a device that is always full, and a
+    // limit on the size of the files this process writes (EFBIG, as a full disk
+    // gives ENOSPC), which needs no mount.
+    void unwritablePdf_data()
     {
+        QTest::addColumn<QString>("file");  // in a fresh folder, or an absolute path
+        QTest::addColumn<qint64>("sizeLimit");  // 0: none
+        QTest::addColumn<QByteArray>("before");  // the file's earlier contents, if any
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("missing folder") << "missing/folder/cards.pdf" << qint64(0) << QByteArray()
+                                        << "No such file or directory" << qint64(2);
+        QTest::newRow("device always full") << "/dev/full" << qint64(0) << QByteArray() << "No space left on device"
+                                            << qint64(2);
+        QTest::newRow("too large, new file") << "cards.pdf" << qint64(8192) << QByteArray() << "File too large"
+                                             << qint64(5);
+        QTest::newRow("too large, file there before")
+            << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 the cards printed last week") << "File too large"
+            << qint64(5);
+        // A long run stops at the first page that could not be written.
+        QTest::newRow("too large, long run") << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 old")
+                                             << "File too large" << qint64(500);
+    }
+    void unwritablePdf()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, reason);
+        QFETCH(qint64, count);
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
-        pdf.path = dir.filePath(QStringLiteral("missing/folder/cards.pdf"));
+        pdf.path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+        if (!before.isEmpty()) {
+            QFile old(pdf.path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
         PrinterDialogsScope scope(&pdf);
-        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        {
+            FileSizeLimit limit(sizeLimit);
+            BingoCards::Instance()->PrintAmericanBingoCards(count);
+        }
         CloseAllWindows();
+
         QCOMPARE(Doubles().dialogs.messageBoxes,
-                 QStringList{QStringLiteral("Error printing bingo cards: The printer could not be started.")});
+                 QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                 .arg(pdf.path, reason)});
+        if (!QDir::isAbsolutePath(file)) {
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(left, before.isEmpty() ? QStringList() : QStringList{file});  // no temporary file behind
+            if (!before.isEmpty()) {
+                QFile old(pdf.path);
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                QCOMPARE(old.readAll(), before);
+            }
+        }
     }
 };
 

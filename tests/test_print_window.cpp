@@ -2,13 +2,14 @@
 
 #include "PrintingDoubles.h"
 #include "caller/BingoWindow.h"
+#include "platform/Arithmetic.h"
 #include "platform/DesktopRadioGroup.h"
 #include "platform/DesktopTextField.h"
-#include "platform/Fonts.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowRegister.h"
 #include "printing/BingoCards.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,31 +97,35 @@ private slots:
         QVERIFY(w->autoFillBackground());
     }
 
+    // Sizes in the program's font unit become pixels at 0.85 each, rounded: 12 is
+    // 10 px and 24 is 20 px, bold, in the platform's standard font.
     void designedControls_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<int>("pixelSize");
         QTest::newRow("lblNumberOfCards") << "lblNumberOfCards" << QRect(20, 20, 167, 20) << "Number Of Cards: To Print"
-                                          << 12.0;
-        QTest::newRow("txtNumberOfBarcodes") << "txtNumberOfBarcodes" << QRect(20, 42, 167, 22) << "1" << 12.0;
-        QTest::newRow("btnPrint") << "btnPrint" << QRect(20, 155, 80, 22) << "Print" << 12.0;
-        QTest::newRow("btnCancel") << "btnCancel" << QRect(107, 155, 80, 22) << "Cancel" << 12.0;
-        QTest::newRow("lblWorking") << "lblWorking" << QRect(20, 183, 167, 35) << "Working" << 24.0;
-        QTest::newRow("radStyle") << "radStyle" << QRect(20, 76, 167, 67) << QString() << 12.0;
+                                          << 10;
+        QTest::newRow("txtNumberOfBarcodes") << "txtNumberOfBarcodes" << QRect(20, 42, 167, 22) << "1" << 10;
+        QTest::newRow("btnPrint") << "btnPrint" << QRect(20, 155, 80, 22) << "Print" << 10;
+        QTest::newRow("btnCancel") << "btnCancel" << QRect(107, 155, 80, 22) << "Cancel" << 10;
+        QTest::newRow("lblWorking") << "lblWorking" << QRect(20, 183, 167, 35) << "Working" << 20;
+        QTest::newRow("radStyle") << "radStyle" << QRect(20, 76, 167, 67) << QString() << 10;
     }
     void designedControls()
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QFETCH(double, fontSize);
+        QFETCH(int, pixelSize);
         BingoCards* w = BingoCards::Instance();
         auto* control = w->ControlByName<QWidget>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(control->font(), Platform::SystemFont(fontSize, true));
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QVERIFY(control->font().bold());
+        QCOMPARE(control->font().family(), QApplication::font().family());
         QVERIFY(!(control->focusPolicy() & Qt::TabFocus));  // no tab stops
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), text);
@@ -186,6 +191,27 @@ private slots:
         QVERIFY(main->_FilePrintCards_Action());
         QCOMPARE(BingoCards::Instance(), w);
         QCOMPARE(w->txtNumberOfBarcodes()->text(), QStringLiteral("7"));
+    }
+
+    // Opened from the menu, the count field takes typing at once: a typed count
+    // replaces the "1", also in a window built afresh after one was closed.
+    void countTakesTypingAtOnce()
+    {
+        BingoWindow* main = BingoWindow::Instance();
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(main->_FilePrintCards_Action());
+            BingoCards* w = BingoCards::Instance();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            DesktopTextField* field = w->txtNumberOfBarcodes();
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->selectedText(), QStringLiteral("1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+            QCOMPARE(field->text(), QStringLiteral("52"));
+            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);  // still no tab stop
+            QTest::mouseClick(w->btnCancel(), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // Print, Cancel and the close box all close the window; the next use builds it
@@ -366,6 +392,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, value);
         QCOMPARE(Platform::ToInteger(text), value);
+    }
+
+    // Layout measures become integers by truncation toward zero; values no integer
+    // holds give a defined result instead of undefined behaviour.
+    void truncate_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("truncated");
+        QTest::newRow("whole") << 2400.0 << qint64(2400);
+        QTest::newRow("fraction") << 2399.7 << qint64(2399);
+        QTest::newRow("negative fraction") << -32.9 << qint64(-32);
+        QTest::newRow("just below zero") << -0.5 << qint64(0);
+        QTest::newRow("largest double below 2^63") << 9223372036854774784.0 << qint64(9223372036854774784);
+        QTest::newRow("2^63") << 9223372036854775808.0 << std::numeric_limits<qint64>::max();
+        QTest::newRow("-2^63") << -9223372036854775808.0 << std::numeric_limits<qint64>::min();
+        QTest::newRow("far below") << -1e300 << std::numeric_limits<qint64>::min();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::numeric_limits<qint64>::max();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+    }
+    void truncate()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, truncated);
+        QCOMPARE(Platform::Truncate(value), truncated);
     }
 
     // Print: "Working" shows, the style picks the run, the count is converted and

@@ -2,6 +2,7 @@
 #include "caller/BingoWindow.h"
 
 #include "app/MainMenuBar.h"
+#include "platform/Arithmetic.h"
 #include "platform/DesktopCustomButton.h"
 #include "platform/DesktopListBox.h"
 #include "platform/Graphics.h"
@@ -12,15 +13,9 @@
 #include <algorithm>
 
 namespace {
-// Layout arithmetic works on real numbers and truncates toward zero.
-qint64 truncated(double value)
-{
-    return static_cast<qint64>(value);
-}
-
 qint64 cellNumber(const DesktopListBox* list, int row, int column)
 {
-    return truncated(list->CellTextAt(row, column).toDouble());
+    return Platform::Truncate(list->CellTextAt(row, column).toDouble());
 }
 
 const QColor kOnDisplay(0xFF, 0x00, 0x00);
@@ -57,7 +52,7 @@ void BingoWindow::PrepareGameGrid()
                           QString::number(r + 46), QString::number(r + 61)});
         }
         const int rowHeight = grid->RowHeight();
-        grid->SetHeaderHeight(static_cast<int>(truncated(rowHeight / 2.0 + rowHeight)));
+        grid->SetHeaderHeight(static_cast<int>(Platform::Truncate(rowHeight / 2.0 + rowHeight)));
     }
     for (int c = 0; c < grid->ColumnCount(); ++c)
         grid->SetColumnAlignmentAt(c, 2);
@@ -153,8 +148,8 @@ bool BingoWindow::GameGridListBox_MouseDown(DesktopListBox*, int, int)
         const QList<QRect> screens = Platform::ScreenList().AvailableAreas();
         if (!screens.isEmpty()) {
             const QRect s = screens.last();
-            window->SetLeft(static_cast<int>(truncated((s.width() - window->Width()) / 2.0 + s.left())));
-            window->SetTop(static_cast<int>(truncated((s.height() - window->Height()) / 2.0 + s.top())));
+            window->SetLeft(static_cast<int>(Platform::Truncate((s.width() - window->Width()) / 2.0 + s.left())));
+            window->SetTop(static_cast<int>(Platform::Truncate((s.height() - window->Height()) / 2.0 + s.top())));
         }
         if (QMenuBar* bar = window->MenuBar())
             bar->setVisible(true);

@@ -1,7 +1,7 @@
 #include "platform/Printing.h"
 
 #include "platform/ServiceSlot.h"
-#include "printing/QtPageSurface.h"
+#include "platform/QtPageSurface.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,19 +9,44 @@
 namespace Platform {
 namespace {
 
+// The system's printer dialog without a choice of pages: every page is drawn
+// afresh from random numbers and the card count says how many, so there are no
+// pages to pick. Asked not to offer a page range, the toolkit still shows one that
+// it leaves to the printer system, which a PDF file never reaches; that group is
+// hidden each time the dialog shows.
+class CardsPrintDialog final : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+                range->hide();
+        }
+    }
+};
+
 class QtPrinterDialogs final : public PrinterDialogs {
 public:
-    std::shared_ptr<PageSurface> ShowPrinterDialog(QPrinter& printer) override
+    std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) override
     {
-        const int resolution = printer.resolution();
-        QPrintDialog dialog(&printer, nullptr);
+        const int resolution = printer->resolution();
+        CardsPrintDialog dialog(printer.get(), nullptr);
+        // No page range, current page or selection; copies, collated or not, are
+        // made by the printer or by the print run.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
         // Switching printers in the dialog may bring the new printer's own
         // resolution; the pages are laid out for the one asked for.
-        if (printer.resolution() != resolution)
-            printer.setResolution(resolution);
-        return std::make_shared<QtPageSurface>(printer);
+        if (printer->resolution() != resolution)
+            printer->setResolution(resolution);
+        return std::make_shared<QtPageSurface>(std::move(printer));
     }
 };
 

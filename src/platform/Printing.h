@@ -15,9 +15,9 @@ public:
     virtual ~PrinterDialogs() = default;
     // Shows the system's printer dialog for these printer settings, modal and
     // without a parent window. Returns the page surface of the chosen printer, or
-    // nothing when the user cancelled. The surface draws on printer, which must
-    // outlive it; releasing the surface finishes the print job.
-    virtual std::shared_ptr<PageSurface> ShowPrinterDialog(QPrinter& printer) = 0;
+    // nothing when the user cancelled. The surface shares the printer, so the
+    // printer lives as long as the job; releasing the surface finishes the job.
+    virtual std::shared_ptr<PageSurface> ShowPrinterDialog(std::shared_ptr<QPrinter> printer) = 0;
 };
 
 // Access to the printer dialog in force. SetPrinterDialogs(nullptr) goes back to the

@@ -1,19 +1,14 @@
 #include "printing/BingoCards.h"
 
+#include "platform/Arithmetic.h"
+#include "platform/PageSurface.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 namespace {
 // The first number of each column's range: B 1-15, I 16-30, N 31-45, G 46-60, O 61-75.
 constexpr qint64 kColumnStart[5] = {1, 16, 31, 46, 61};
 const char* const kLetters[5] = {"B", "I", "N", "G", "O"};
 constexpr qint64 kTop = 180;
-
-// Truncation toward zero of a page measure.
-qint64 trunc64(double v)
-{
-    return static_cast<qint64>(v);
-}
 } // namespace
 
 QVector<qint64> BingoCards::GenerateAmericanBingoNumbers()
@@ -39,15 +34,15 @@ QVector<qint64> BingoCards::GenerateAmericanBingoNumbers()
 void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
 {
     const double w = g.Width();
-    const qint64 cell = trunc64(w - 72) / 5;
-    const qint64 left = trunc64(w - 5 * cell) / 2;
+    const qint64 cell = Platform::Truncate(w - 72) / 5;
+    const qint64 left = Platform::Truncate(w - 5 * cell) / 2;
 
     // Column letters, centred over their columns.
     g.SetTextSize(cell / 3);
     g.SetBold(true);
     for (int i = 0; i < 5; ++i) {
         const QString letter = QString::fromLatin1(kLetters[i]);
-        const qint64 lw = trunc64(g.StringWidth(letter));
+        const qint64 lw = Platform::Truncate(g.StringWidth(letter));
         g.DrawString(letter, left + i * cell + (cell - lw) / 2, kTop - 40, 0, false);
     }
 
@@ -71,8 +66,8 @@ void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
                 text = QString::number(numbers.at(5 * r + c));
                 g.SetTextSize(cell / 3);
             }
-            const qint64 tw = trunc64(g.StringWidth(text));
-            const qint64 th = trunc64(g.TextHeight());
+            const qint64 tw = Platform::Truncate(g.StringWidth(text));
+            const qint64 th = Platform::Truncate(g.TextHeight());
             g.DrawString(text, x + (cell - tw) / 2, y + (cell + th) / 2, 0, false);
         }
     }

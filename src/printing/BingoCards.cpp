@@ -50,6 +50,11 @@ void BingoCards::Layout()
 void BingoCards::CreateControls()
 {
     _CreateControls0();
+    // The count takes typing as soon as the window opens: it holds the focus with its
+    // text selected, so a typed count replaces the "1". It stays out of the Tab order.
+    DesktopTextField* count = txtNumberOfBarcodes();
+    count->setFocus(Qt::OtherFocusReason);
+    count->selectAll();
 }
 
 void BingoCards::_CreateControls0()

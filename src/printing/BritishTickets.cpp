@@ -13,8 +13,9 @@
 
 #include "printing/BingoCards.h"
 
+#include "platform/Arithmetic.h"
+#include "platform/PageSurface.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,12 +29,6 @@ constexpr qint64 kGroupSize = 15;
 constexpr qint64 kRows = 3;
 constexpr qint64 kColumns = 9;
 constexpr qint64 kMaxPerRow = 5;
-
-// A real value as an integer, truncated toward zero.
-qint64 Trunc(double v)
-{
-    return static_cast<qint64>(v);
-}
 
 // How many cells of the row starting at cell s hold a number.
 qint64 NumbersInRow(const QVector<qint64>& strip, qint64 s)
@@ -189,16 +184,16 @@ void BingoCards::DrawSixBritishBingoTickets(PageSurface& g, qint64 pageNumber)
     const QString title = QStringLiteral("BINGO");
     g.SetTextSize(160);
     g.SetBold(true);
-    const qint64 titleWidth = Trunc(g.StringWidth(title));
+    const qint64 titleWidth = Platform::Truncate(g.StringWidth(title));
     const double pageWidth = g.Width();
-    g.DrawString(title, static_cast<double>(Trunc(pageWidth - titleWidth) / 2), 50, 0, false);
+    g.DrawString(title, static_cast<double>(Platform::Truncate(pageWidth - titleWidth) / 2), 50, 0, false);
 
     const QVector<qint64> strip = GenerateSixTicketsWithAll90Numbers();
 
     const double w = g.Width();
     const double h = g.Height();
-    const qint64 tw = (Trunc(w - 40) - 10) / 2;
-    const qint64 th = (Trunc(h - 100 - 40) - 20) / 3;
+    const qint64 tw = (Platform::Truncate(w - 40) - 10) / 2;
+    const qint64 th = (Platform::Truncate(h - 100 - 40) - 20) / 3;
     const qint64 cw = (tw - 20) / 9;
     const qint64 ch = (th - 80) / 4;
 
@@ -225,7 +220,7 @@ void BingoCards::DrawSingleTicket(PageSurface& g, const QVector<qint64>& numbers
     g.SetBold(true);
     for (qint64 c = 0; c < kColumns; ++c) {
         const QString heading = QString::fromLatin1(kHeadings[c]);
-        const qint64 w = Trunc(g.StringWidth(heading));
+        const qint64 w = Platform::Truncate(g.StringWidth(heading));
         g.DrawString(heading, static_cast<double>(left + c * cellWidth + (cellWidth - w) / 2),
                      static_cast<double>(top - 10), 0, false);
     }
@@ -242,8 +237,8 @@ void BingoCards::DrawSingleTicket(PageSurface& g, const QVector<qint64>& numbers
             const qint64 number = numbers[kColumns * r + c];
             if (number > 0) {
                 const QString t = QString::number(number);
-                const qint64 w = Trunc(g.StringWidth(t));
-                const qint64 h = Trunc(g.TextHeight());
+                const qint64 w = Platform::Truncate(g.StringWidth(t));
+                const qint64 h = Platform::Truncate(g.TextHeight());
                 g.DrawString(t, static_cast<double>(cx + (cellWidth - w) / 2),
                              static_cast<double>(cy + (cellHeight + h) / 2), 0, false);
             }
@@ -253,7 +248,7 @@ void BingoCards::DrawSingleTicket(PageSurface& g, const QVector<qint64>& numbers
     g.SetTextSize(14);
     g.SetBold(true);
     const QString footer = QStringLiteral("Ticket #") + QString::number(ticketNumber);
-    const qint64 w = Trunc(g.StringWidth(footer));
+    const qint64 w = Platform::Truncate(g.StringWidth(footer));
     g.DrawString(footer, static_cast<double>(left + (9 * cellWidth - w) / 2),
                  static_cast<double>(top + 3 * cellHeight + 20), 0, false);
 }

@@ -4,8 +4,9 @@
 
 #include "printing/BingoCards.h"
 
+#include "platform/Arithmetic.h"
+#include "platform/PageSurface.h"
 #include "platform/Services.h"
-#include "printing/PageSurface.h"
 
 #include <algorithm>
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr qint64 kRows = 9;
 constexpr qint64 kColumns = 10;
-
-// A real value as an integer, truncated toward zero.
-qint64 Trunc(double v)
-{
-    return static_cast<qint64>(v);
-}
 
 } // namespace
 
@@ -46,14 +41,15 @@ QVector<qint64> BingoCards::GenerateBingoNumbers()
 void BingoCards::DrawBingoCard(PageSurface& g, qint64 cardNumber)
 {
     const double w = g.Width();
-    const qint64 cell = Trunc(w - 72) / 10;
-    const qint64 left = Trunc(w - cell * 10) / 2;
+    const qint64 cell = Platform::Truncate(w - 72) / 10;
+    const qint64 left = Platform::Truncate(w - cell * 10) / 2;
     const qint64 top = 120;
 
     const QString title = QStringLiteral("BINGO");
     g.SetTextSize(120);
     g.SetBold(true);
-    g.DrawString(title, static_cast<double>(Trunc(w - Trunc(g.StringWidth(title))) / 2), 60, 0, false);
+    const qint64 titleWidth = Platform::Truncate(g.StringWidth(title));
+    g.DrawString(title, static_cast<double>(Platform::Truncate(w - titleWidth) / 2), 60, 0, false);
 
     g.SetTextSize(static_cast<double>(cell / 2));
     g.SetBold(true);
@@ -69,8 +65,8 @@ void BingoCards::DrawBingoCard(PageSurface& g, qint64 cardNumber)
             g.SetPenWidth(1);
 
             const QString s = QString::number(numbers[kColumns * r + c]);
-            g.DrawString(s, static_cast<double>(x + (cell - Trunc(g.StringWidth(s))) / 2),
-                         static_cast<double>(y + (cell + Trunc(g.TextHeight())) / 2), 0, false);
+            g.DrawString(s, static_cast<double>(x + (cell - Platform::Truncate(g.StringWidth(s))) / 2),
+                         static_cast<double>(y + (cell + Platform::Truncate(g.TextHeight())) / 2), 0, false);
         }
     }
 

@@ -34,6 +34,14 @@ public:
     // Moves on to a fresh sheet. Throws RuntimeException when that fails.
     virtual void NextPage() = 0;
 
+    // What the print run must do itself for the options chosen in the printer
+    // dialog that the printer leaves to the program: draw every page Copies() times,
+    // the copies collated (1 2 3 1 2 3) or not (1 1 2 2 3 3), and put the last page
+    // first. A printer that makes copies and orders its sheets itself answers 1.
+    virtual int Copies() const { return 1; }
+    virtual bool CollateCopies() const { return true; }
+    virtual bool LastPageFirst() const { return false; }
+
     // Ends the print job once every page is drawn. Throws RuntimeException when the
     // job could not be completed. A surface that is released without it still ends
     // its job, keeping the pages drawn so far.

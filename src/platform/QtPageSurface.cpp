@@ -1,0 +1,236 @@
+#include "platform/QtPageSurface.h"
+
+#include "platform/RuntimeException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
+    : m_printer(std::move(printer))
+{
+    m_font.setPixelSize(static_cast<int>(m_textSize));
+}
+
+QtPageSurface::~QtPageSurface()
+{
+    // Pages drawn so far form the job, also after a failure; a file that could not
+    // be written whole leaves the one that was there before untouched.
+    endJob();
+}
+
+void QtPageSurface::start()
+{
+    if (m_painter.isActive())
+        return;
+    if (m_finished)
+        throw RuntimeException(QStringLiteral("The print job has already ended."));
+    if (m_started)
+        throw RuntimeException(QStringLiteral("The printer could not be started."));
+    m_started = true;
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        openFile();
+    else
+        m_device = m_printer.get();
+    if (!m_painter.begin(m_device))
+        throw RuntimeException(QStringLiteral("The printer could not be started."));
+    m_fontDirty = true;
+}
+
+void QtPageSurface::openFile()
+{
+    const QString path = m_printer->outputFileName();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        m_file = std::make_unique<QFile>(path);  // a device or a pipe: nothing to replace
+    else
+        m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        fileFailed();
+        throwFileError();
+    }
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setPdfVersion(m_printer->pdfVersion());
+    m_pdf->setCreator(m_printer->creator());
+    m_pdf->setTitle(m_printer->docName());
+    m_pdf->setResolution(m_printer->resolution());
+    m_pdf->setPageLayout(m_printer->pageLayout());
+    m_device = m_pdf.get();
+}
+
+bool QtPageSurface::fileFailed()
+{
+    if (m_file && m_writeError.isEmpty() && m_file->error() != QFileDevice::NoError) {
+        auto known = [](const QString& reason) {
+            return !reason.isEmpty() && reason != QLatin1String("Unknown error");
+        };
+        m_writeError = m_file->errorString();
+        if (!known(m_writeError)) {
+            // A short write gives no reason; writing the rest once more gives the
+            // system's own (the disk is full, the file is too large).
+            m_file->flush();
+            m_writeError = m_file->errorString();
+        }
+        if (!known(m_writeError))
+            m_writeError = QStringLiteral("the output was not written completely");
+    }
+    return !m_writeError.isEmpty();
+}
+
+void QtPageSurface::throwFileError() const
+{
+    throw RuntimeException(QStringLiteral("The file \"%1\" could not be written: %2.")
+                               .arg(QDir::toNativeSeparators(m_printer->outputFileName()), m_writeError));
+}
+
+void QtPageSurface::checkPrinter(const QString& what)
+{
+    if (fileFailed())
+        throwFileError();
+    if (!m_painter.isActive() || m_printer->printerState() == QPrinter::Error)
+        throw RuntimeException(what);
+}
+
+bool QtPageSurface::endJob()
+{
+    const bool ended = !m_painter.isActive() || m_painter.end();
+    if (!m_file)
+        return ended && m_printer->printerState() != QPrinter::Error;
+    if (m_file->isOpen()) {
+        // Everything must have reached the file before it may replace the chosen one.
+        bool written = m_file->flush() && ended;
+        if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
+            written = written && !fileFailed() && save->commit();
+        else
+            m_file->close();
+        written = !fileFailed() && written;
+        if (!written) {
+            if (m_writeError.isEmpty())
+                m_writeError = QStringLiteral("the output was not written completely");
+            // Without a commit the temporary file goes and the old one stays.
+            m_pdf.reset();
+            m_file.reset();
+        }
+    }
+    return m_writeError.isEmpty();
+}
+
+double QtPageSurface::Width() const
+{
+    return m_printer->width();
+}
+
+double QtPageSurface::Height() const
+{
+    return m_printer->height();
+}
+
+void QtPageSurface::SetTextSize(double size)
+{
+    if (size != m_textSize) {
+        m_textSize = size;
+        m_fontDirty = true;
+    }
+}
+
+void QtPageSurface::SetBold(bool bold)
+{
+    if (bold != m_bold) {
+        m_bold = bold;
+        m_fontDirty = true;
+    }
+}
+
+void QtPageSurface::applyFont()
+{
+    start();
+    if (!m_fontDirty)
+        return;
+    // A font needs at least one pixel; sizes are whole numbers in practice.
+    const double rounded = std::round(m_textSize);
+    m_font.setPixelSize(rounded >= 1 && rounded < 1e6 ? static_cast<int>(rounded) : 1);
+    m_font.setBold(m_bold);
+    m_painter.setFont(m_font);
+    m_fontDirty = false;
+}
+
+double QtPageSurface::StringWidth(const QString& text)
+{
+    applyFont();
+    return m_painter.fontMetrics().horizontalAdvance(text);
+}
+
+double QtPageSurface::TextHeight()
+{
+    applyFont();
+    return m_painter.fontMetrics().height();
+}
+
+void QtPageSurface::DrawRect(double x, double y, double width, double height)
+{
+    start();
+    QPen pen(Qt::black);
+    pen.setWidthF(m_penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(x, y, width, height));
+    checkPrinter(QStringLiteral("A rectangle could not be drawn."));
+}
+
+void QtPageSurface::DrawString(const QString& text, double x, double y, double, bool)
+{
+    applyFont();
+    m_painter.setPen(QPen(Qt::black));
+    m_painter.drawText(QPointF(x, y), text);
+    checkPrinter(QStringLiteral("A text could not be drawn."));
+}
+
+void QtPageSurface::NextPage()
+{
+    start();
+    // A page that could not be written ends the job here, not after every other
+    // page has been drawn for nothing.
+    if (fileFailed())
+        throwFileError();
+    if (!m_device->newPage())
+        throw RuntimeException(QStringLiteral("A new page could not be started."));
+    checkPrinter(QStringLiteral("A new page could not be started."));
+}
+
+int QtPageSurface::Copies() const
+{
+    return m_printer->supportsMultipleCopies() ? 1 : std::max(1, m_printer->copyCount());
+}
+
+bool QtPageSurface::CollateCopies() const
+{
+    return m_printer->collateCopies();
+}
+
+bool QtPageSurface::LastPageFirst() const
+{
+    return m_printer->pageOrder() == QPrinter::LastPageFirst;
+}
+
+void QtPageSurface::Finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (!m_started)
+        return;  // nothing was drawn: no job at all
+    if (endJob())
+        return;
+    if (!m_writeError.isEmpty())
+        throwFileError();
+    throw RuntimeException(QStringLiteral("The print job could not be completed."));
+}

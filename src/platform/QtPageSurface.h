@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/PageSurface.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+
+class QFileDevice;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+// The page surface of a print job on a QPrinter. Units are the printer's device
+// pixels; a text size is a pixel size in those units. Text and lines are black in
+// the application's default font.
+//
+// The job starts with the first use of the surface, so a run that draws nothing
+// sends nothing to the printer (and writes no file). Failures (the printer cannot
+// be started, a new sheet cannot be started, the printer reports an error, the
+// output file cannot be written) throw RuntimeException.
+//
+// A printer set to write a PDF file is drawn through a PDF writer of the printer's
+// page layout and resolution onto a file of our own, so that write failures are
+// seen: the pages go to a temporary file beside the chosen one, which replaces it
+// only once the whole job is written. A file that was there before thus stays
+// whole when the job fails. An output that is not a regular file (a device such as
+// /dev/full, a pipe) is written in place.
+class QtPageSurface : public PageSurface {
+public:
+    explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
+    ~QtPageSurface() override;
+
+    QtPageSurface(const QtPageSurface&) = delete;
+    QtPageSurface& operator=(const QtPageSurface&) = delete;
+
+    double Width() const override;
+    double Height() const override;
+
+    double TextSize() const override { return m_textSize; }
+    void SetTextSize(double size) override;
+    bool Bold() const override { return m_bold; }
+    void SetBold(bool bold) override;
+    double PenWidth() const override { return m_penWidth; }
+    void SetPenWidth(double width) override { m_penWidth = width; }
+
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+
+    void DrawRect(double x, double y, double width, double height) override;
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+
+    void NextPage() override;
+    void Finish() override;
+
+    // A PDF file gets its copies from the program; a printer queue makes them
+    // itself, collated or not, from the job's options. The toolkit hands no page
+    // order to either, so a reversed order always comes from the program.
+    int Copies() const override;
+    bool CollateCopies() const override;
+    bool LastPageFirst() const override;
+
+    QPrinter& Printer() const { return *m_printer; }
+
+private:
+    void start();
+    void openFile();
+    void applyFont();
+    void checkPrinter(const QString& what);
+    // Records the first failure to write the output file; true once there is one.
+    bool fileFailed();
+    [[noreturn]] void throwFileError() const;
+    // Ends the painter and, for a file, keeps what was written when writing went
+    // well. Answers whether the whole job reached its output.
+    bool endJob();
+
+    // Shared with whoever set the printer up; it outlives the painter.
+    std::shared_ptr<QPrinter> m_printer;
+    // For PDF output: the file and the writer drawing onto it.
+    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QString m_writeError;  // why the file could not be written; empty while it can
+    QPagedPaintDevice* m_device = nullptr;
+    QPainter m_painter;
+    QFont m_font;
+    double m_textSize = 12;
+    bool m_bold = false;
+    double m_penWidth = 1;
+    bool m_fontDirty = true;
+    bool m_started = false;
+    bool m_finished = false;
+};
