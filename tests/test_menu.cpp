@@ -27,6 +27,18 @@
 
 namespace {
 
+// The five menu items that show another window, and that window's class.
+void addWindowActionRows()
+{
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
+        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
+        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
+        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
+        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+}
+
 // The thirteen choosable items, in the order the main window binds them.
 const QStringList kBoundItems{
     QStringLiteral("FilePrintCards"),           QStringLiteral("HelpAbout"),
@@ -135,13 +147,7 @@ private slots:
     // modeless and without a parent; a second choice shows the same window.
     void windowActions_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("windowClass");
-        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
-        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
-        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
-        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
-        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+        addWindowActionRows();
     }
     void windowActions()
     {
@@ -214,13 +220,7 @@ private slots:
     // (which sets the licence window visible rather than showing it) does the same.
     void windowActionsBringBackAMinimisedWindow_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("windowClass");
-        QTest::newRow("PrintCards") << "FilePrintCards" << "BingoCards.BingoCards";
-        QTest::newRow("About") << "HelpAbout" << "winAbout.winAbout";
-        QTest::newRow("License") << "HelpLicense" << "winLicense.winLicense";
-        QTest::newRow("Speech On/Off") << "SpeechOnOff" << "winSpeech.winSpeech";
-        QTest::newRow("Linux Info (hidden item)") << "HelpLinuxInfo" << "winLinuxInfo.winLinuxInfo";
+        addWindowActionRows();
         QTest::newRow("License Agreement button") << "btnLicense" << "winLicense.winLicense";
     }
     void windowActionsBringBackAMinimisedWindow()
