@@ -12,11 +12,13 @@ packages=(
   # Debian's CMake package for Qt TextToSpeech asks for Qt6QmlIntegration, which
   # only this package ships: without it, configuring fails.
   qt6-declarative-dev
+  # The windows are laid out for DejaVu Sans, and the licence terms show colour
+  # emoji; the tests measure and show the same fonts.
+  fonts-dejavu-core fonts-noto-color-emoji
 )
 test_packages=(
   poppler-utils               # pdftotext and pdfinfo read printed PDFs back
   binutils-mingw-w64-x86-64   # its resource compiler checks the Windows version block
-  fonts-dejavu-core fonts-noto-color-emoji   # the fonts the tests measure and show
 )
 
 case "${1:-}" in
