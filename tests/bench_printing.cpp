@@ -5,7 +5,10 @@
 //   bench_printing                 runs both loops for several counts, each run in
 //                                  a fresh process, and prints a table; then the
 //                                  same for 1,000 pages of British tickets and of
-//                                  British Style (Modified) cards
+//                                  British Style (Modified) cards. The two loops
+//                                  run in turns (bare, ours, bare, ours...), and
+//                                  each pair gives a ratio, so that a change in the
+//                                  machine's load falls on both alike
 //   bench_printing styles          only the British tickets and modified cards
 //   bench_printing ours|bare N F   one run: N cards into the PDF file F
 //   bench_printing tickets|tickets-bare|modified|modified-bare N F
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -284,16 +288,71 @@ Result runChild(const QString& mode, int count, const QString& path)
     child.waitForFinished(-1);
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     Result r;
+    bool measured = false;
     for (const QString& part : out.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0), value = part.section(QLatin1Char('='), 1).trimmed();
-        if (key == QLatin1String("seconds"))
+        if (key == QLatin1String("seconds")) {
             r.seconds = value.toDouble();
-        else if (key == QLatin1String("peak_kb"))
+            measured = true;
+        } else if (key == QLatin1String("peak_kb")) {
             r.peakKb = value.toLong();
-        else if (key == QLatin1String("bytes"))
+        } else if (key == QLatin1String("bytes")) {
             r.bytes = value.toLongLong();
+        }
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !measured) {
+        // A run that failed measures nothing; its numbers would only mislead.
+        std::fprintf(stderr, "%s %d: the run failed\n%s", qPrintable(mode), count,
+                     child.readAllStandardError().constData());
+        std::exit(1);
     }
     return r;
+}
+
+constexpr int kRepeats = 7;
+
+// The smallest, middle and largest of some values.
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.first(), values.at(values.size() / 2), values.last()};
+}
+
+// The bare loop and the program's, run in turns kRepeats times each: the median run
+// of each (by time) and the program/bare ratios of the pairs.
+struct Pairs {
+    Result bare, ours;
+    Spread time, peak;
+};
+
+Pairs runPairs(const QString& bareMode, const QString& oursMode, int count, const QString& path)
+{
+    QList<Result> bare, ours;
+    QList<double> time, peak;
+    for (int k = 0; k < kRepeats; ++k) {
+        bare.append(runChild(bareMode, count, path));
+        ours.append(runChild(oursMode, count, path));
+        time.append(ours.last().seconds / bare.last().seconds);
+        peak.append(double(ours.last().peakKb) / double(bare.last().peakKb));
+    }
+    auto median = [](QList<Result> results) {
+        std::sort(results.begin(), results.end(),
+                  [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
+        return results.at(results.size() / 2);
+    };
+    return {median(bare), median(ours), spreadOf(time), spreadOf(peak)};
+}
+
+void printRatios(const QString& label, const Pairs& pairs)
+{
+    std::printf("%s  ratio  ours/bare of %d pairs, min/median/max: time %.2f %.2f %.2f, "
+                "peak memory %.2f %.2f %.2f\n",
+                qPrintable(label), kRepeats, pairs.time.min, pairs.time.median, pairs.time.max, pairs.peak.min,
+                pairs.peak.median, pairs.peak.max);
 }
 
 } // namespace
@@ -323,6 +382,8 @@ int main(int argc, char** argv)
             printModifiedOurs(count, path);
         else if (mode == QLatin1String("modified-bare"))
             printModifiedBare(count, path);
+        else
+            return 2;
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("seconds=%.4f peak_kb=%ld bytes=%lld\n", seconds, peakKilobytes(),
                     static_cast<long long>(QFileInfo(path).size()));
@@ -330,32 +391,24 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    constexpr int kRepeats = 7;
-    auto median = [&](const QString& mode, int count) {
-        QList<Result> results;
-        for (int k = 0; k < kRepeats; ++k)
-            results.append(runChild(mode, count, dir.filePath(QStringLiteral("bench.pdf"))));
-        std::sort(results.begin(), results.end(),
-                  [](const Result& a, const Result& b) { return a.seconds < b.seconds; });
-        return results.at(kRepeats / 2);
-    };
+    const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
     const bool stylesOnly = args.size() == 2 && args.at(1) == QLatin1String("styles");
 
     if (!stylesOnly) {
         const int counts[] = {0, 250, 500, 1000, 2000};
         std::printf("%6s  %-5s  %10s  %9s  %10s  %9s\n", "cards", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
         for (int count : counts) {
-            Result best[2];
-            const QString modes[2] = {QStringLiteral("bare"), QStringLiteral("ours")};
+            const Pairs pairs = runPairs(QStringLiteral("bare"), QStringLiteral("ours"), count, pdf);
+            const Result* rows[2] = {&pairs.bare, &pairs.ours};
+            const char* names[2] = {"bare", "ours"};
             for (int m = 0; m < 2; ++m) {
-                best[m] = median(modes[m], count);
-                const Result& r = best[m];
-                std::printf("%6d  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", count, qPrintable(modes[m]),
+                const Result& r = *rows[m];
+                std::printf("%6d  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", count, names[m],
                             count > 0 ? count / r.seconds : 0.0, r.peakKb / 1024.0, r.bytes / 1048576.0, r.seconds);
             }
             if (count > 0)
-                std::printf("%6d  ratio  ours/bare: time %.2f, peak memory %.2f\n", count,
-                            best[1].seconds / best[0].seconds, double(best[1].peakKb) / double(best[0].peakKb));
+                printRatios(QString::number(count).rightJustified(6), pairs);
+            std::fflush(stdout);
         }
         std::printf("\n");
     }
@@ -365,15 +418,14 @@ int main(int argc, char** argv)
     const char* styles[2][3] = {{"tickets", "tickets-bare", "tickets"}, {"modified", "modified-bare", "modified"}};
     std::printf("%-9s  %-5s  %10s  %9s  %10s  %9s\n", "style", "loop", "pages/s", "peak MB", "PDF MB", "seconds");
     for (const auto& style : styles) {
-        const Result ours = median(QString::fromLatin1(style[0]), pages);
-        const Result bare = median(QString::fromLatin1(style[1]), pages);
-        const Result* rows[2] = {&bare, &ours};
+        const Pairs pairs = runPairs(QString::fromLatin1(style[1]), QString::fromLatin1(style[0]), pages, pdf);
+        const Result* rows[2] = {&pairs.bare, &pairs.ours};
         const char* names[2] = {"bare", "ours"};
         for (int m = 0; m < 2; ++m)
             std::printf("%-9s  %-5s  %10.0f  %9.1f  %10.2f  %9.3f\n", style[2], names[m], pages / rows[m]->seconds,
                         rows[m]->peakKb / 1024.0, rows[m]->bytes / 1048576.0, rows[m]->seconds);
-        std::printf("%-9s  ratio  ours/bare: time %.2f, peak memory %.2f\n", style[2], ours.seconds / bare.seconds,
-                    double(ours.peakKb) / double(bare.peakKb));
+        printRatios(QString::fromLatin1(style[2]).leftJustified(9), pairs);
+        std::fflush(stdout);
     }
     return 0;
 }
