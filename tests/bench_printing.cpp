@@ -10,8 +10,14 @@
 //                                  each pair gives a ratio, so that a change in the
 //                                  machine's load falls on both alike
 //   bench_printing styles          only the British tickets and modified cards
-//   bench_printing ours|bare N F   one run: N cards into the PDF file F
-//   bench_printing tickets|tickets-bare|modified|modified-bare N F
+//   bench_printing copies [N]      peak memory of the program's runs of each kind
+//                                  with two copies collated beside one copy, at N
+//                                  and 10 N pages a copy (N is 2,000 unless given),
+//                                  written to /dev/null
+//   bench_printing ours|bare N F [C]
+//                                  one run: N cards into the PDF file F (C copies,
+//                                  collated, for the program's run)
+//   bench_printing tickets|tickets-bare|modified|modified-bare N F [C]
 //                                  one run: N pages of that style into F
 
 #include "PrintingDoubles.h"
@@ -55,14 +61,19 @@ void setUpPrinter(QPrinter& printer, const QString& path)
                                       QMarginsF(18, 18, 18, 18), QPageLayout::Point));
 }
 
-// The program's loop: the American print run with the system dialog replaced by
-// the PDF choice.
-void printOurs(qint64 count, const QString& path)
+// The program's loop: a print run with the system dialog replaced by the PDF
+// choice, and copies collated when more than one is asked for.
+void printThroughProgram(void (BingoCards::*run)(qint64), qint64 count, const QString& path, int copies)
 {
     PdfPrinterDialogs pdf;
     pdf.path = path;
+    if (copies > 1)
+        pdf.choose = [copies](QPrinter& printer) {
+            printer.setCopyCount(copies);
+            printer.setCollateCopies(true);
+        };
     PrinterDialogsScope scope(&pdf);
-    BingoCards::Instance()->PrintAmericanBingoCards(count);
+    (BingoCards::Instance()->*run)(count);
 }
 
 // The same page drawn straight on a QPainter.
@@ -123,15 +134,6 @@ void printBare(qint64 count, const QString& path)
         p.drawText(QPointF(left, 180 + 5 * cell + 50), QStringLiteral("Card #") + QString::number(page));
     }
     p.end();
-}
-
-// British tickets through the program's print run.
-void printTicketsOurs(qint64 count, const QString& path)
-{
-    PdfPrinterDialogs pdf;
-    pdf.path = path;
-    PrinterDialogsScope scope(&pdf);
-    BingoCards::Instance()->PrintBritishBingoTickets(count);
 }
 
 // The same ticket page drawn straight on a QPainter: title, six framed tickets with
@@ -212,15 +214,6 @@ void printTicketsBare(qint64 count, const QString& path)
     p.end();
 }
 
-// British Style (Modified) cards through the program's print run.
-void printModifiedOurs(qint64 count, const QString& path)
-{
-    PdfPrinterDialogs pdf;
-    pdf.path = path;
-    PrinterDialogsScope scope(&pdf);
-    BingoCards::Instance()->PrintBingoCards(count);
-}
-
 // The same 9 x 10 card drawn straight on a QPainter.
 void printModifiedBare(qint64 count, const QString& path)
 {
@@ -281,10 +274,11 @@ struct Result {
     qint64 bytes = 0;
 };
 
-Result runChild(const QString& mode, int count, const QString& path)
+Result runChild(const QString& mode, int count, const QString& path, int copies = 1)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {mode, QString::number(count), path});
+    child.start(QCoreApplication::applicationFilePath(),
+                {mode, QString::number(count), path, QString::number(copies)});
     child.waitForFinished(-1);
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     Result r;
@@ -365,21 +359,22 @@ int main(int argc, char** argv)
     app.SetAllowAutoQuit(false);
     const QStringList args = app.arguments();
 
-    if (args.size() == 4) {
+    if (args.size() == 4 || args.size() == 5) {
         const QString mode = args.at(1), path = args.at(3);
         const int count = args.at(2).toInt();
+        const int copies = args.size() == 5 ? args.at(4).toInt() : 1;
         QElapsedTimer timer;
         timer.start();
         if (mode == QLatin1String("ours"))
-            printOurs(count, path);
+            printThroughProgram(&BingoCards::PrintAmericanBingoCards, count, path, copies);
         else if (mode == QLatin1String("bare"))
             printBare(count, path);
         else if (mode == QLatin1String("tickets"))
-            printTicketsOurs(count, path);
+            printThroughProgram(&BingoCards::PrintBritishBingoTickets, count, path, copies);
         else if (mode == QLatin1String("tickets-bare"))
             printTicketsBare(count, path);
         else if (mode == QLatin1String("modified"))
-            printModifiedOurs(count, path);
+            printThroughProgram(&BingoCards::PrintBingoCards, count, path, copies);
         else if (mode == QLatin1String("modified-bare"))
             printModifiedBare(count, path);
         else
@@ -387,6 +382,28 @@ int main(int argc, char** argv)
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("seconds=%.4f peak_kb=%ld bytes=%lld\n", seconds, peakKilobytes(),
                     static_cast<long long>(QFileInfo(path).size()));
+        return 0;
+    }
+
+    if (args.size() >= 2 && args.at(1) == QLatin1String("copies")) {
+        // Two copies collated draw every page of the first copy again for the second
+        // with the same numbers; what that holds shows as peak memory above the one
+        // copy of the same count. A device is written in place, so /dev/null takes
+        // the output without filling the disk.
+        const int small = args.size() >= 3 ? args.at(2).toInt() : 2000;
+        const QString null = QStringLiteral("/dev/null");
+        const char* kinds[3][2] = {{"american", "ours"}, {"tickets", "tickets"}, {"modified", "modified"}};
+        std::printf("%-9s  %10s  %11s  %11s  %13s  %11s  %11s\n", "kind", "pages/copy", "1 copy MB",
+                    "2 copies MB", "difference MB", "1 copy s", "2 copies s");
+        for (const auto& kind : kinds) {
+            for (int count : {small, 10 * small}) {
+                const Result one = runChild(QString::fromLatin1(kind[1]), count, null, 1);
+                const Result two = runChild(QString::fromLatin1(kind[1]), count, null, 2);
+                std::printf("%-9s  %10d  %11.1f  %11.1f  %13.1f  %11.2f  %11.2f\n", kind[0], count, one.peakKb / 1024.0,
+                            two.peakKb / 1024.0, (two.peakKb - one.peakKb) / 1024.0, one.seconds, two.seconds);
+                std::fflush(stdout);
+            }
+        }
         return 0;
     }
 
