@@ -14,6 +14,15 @@
 //                                  with two copies collated beside one copy, at N
 //                                  and 10 N pages a copy (N is 2,000 unless given),
 //                                  written to /dev/null
+//   bench_printing runs R [window] R print runs of 100 American cards into a PDF
+//                                  file in this one process, with the resident and
+//                                  the heap memory after each; with "window", each
+//                                  run is a press of Print in a fresh print window,
+//                                  which closes after the run as it does for the
+//                                  user; without it, one window does every run.
+//                                  The process ends right after the last run,
+//                                  without tearing down, so that what heaptrack
+//                                  reports as leaked is what was live then
 //   bench_printing ours|bare N F [C]
 //                                  one run: N cards into the PDF file F (C copies,
 //                                  collated, for the program's run)
@@ -22,6 +31,8 @@
 
 #include "PrintingDoubles.h"
 #include "app/App.h"
+#include "platform/DesktopRadioGroup.h"
+#include "platform/DesktopTextField.h"
 #include "printing/BingoCards.h"
 
 #include <QCoreApplication>
@@ -30,7 +41,9 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -39,18 +52,99 @@
 #include <cstdlib>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
-long peakKilobytes()
+// A size in kB from /proc/self/status ("VmHWM", "VmRSS"...), or -1.
+long statusKilobytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray& line : lines)
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long peakKilobytes()
+{
+    return statusKilobytes("VmHWM");
+}
+
+// What the heap hands out, in kB (-1 where that cannot be asked): unlike the
+// resident size it does not count freed memory the allocator keeps.
+long heapKilobytes()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
+// Print runs one after another in this process, as a user prints again and again
+// while the program runs, with the memory after each.
+void printRuns(int runs, bool window)
+{
+    constexpr int kCards = 100;
+    QTemporaryDir dir;
+    PdfPrinterDialogs pdf;
+    pdf.path = dir.filePath(QStringLiteral("runs.pdf"));
+    PrinterDialogsScope scope(&pdf);
+    // Resident memory is anonymous (the heap among it) or pages of mapped files
+    // (libraries, fonts) that have been read.
+    struct Memory {
+        long rss, anon, file, heap;
+    };
+    auto measure = [] {
+        return Memory{statusKilobytes("VmRSS"), statusKilobytes("RssAnon"), statusKilobytes("RssFile"),
+                      heapKilobytes()};
+    };
+    auto show = [](int run, const Memory& m) {
+        std::printf("%5d  %9ld  %9ld  %9ld  %9ld\n", run, m.rss, m.anon, m.file, m.heap);
+        std::fflush(stdout);
+    };
+    std::printf("%5s  %9s  %9s  %9s  %9s  (%d American cards a run, %s)\n", "run", "RSS kB", "anon kB", "file kB",
+                "heap kB", kCards,
+                window ? "a fresh print window each run, closed after it" : "one print window for every run");
+    const Memory start = measure();
+    show(0, start);
+    Memory now = start, first = start;
+    for (int run = 1; run <= runs; ++run) {
+        if (window) {
+            QPointer<BingoCards> w = BingoCards::Instance();
+            w->txtNumberOfBarcodes()->setText(QString::number(kCards));
+            w->radStyle()->SetSelectedIndex(0);
+            w->btnPrint()->click();  // prints, then closes the window
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (w) {
+                std::fprintf(stderr, "the print window outlived its run\n");
+                std::exit(1);
+            }
+        } else {
+            BingoCards::Instance()->PrintAmericanBingoCards(kCards);
+        }
+        // Back in the event loop between runs, as the program is while the user
+        // chooses the next: what the run posted is handled.
+        QCoreApplication::processEvents();
+        now = measure();
+        if (run == 1)
+            first = now;
+        if (run <= 20 || run % 10 == 0 || run == runs)
+            show(run, now);
+    }
+    if (pdf.shown != runs || !QFileInfo(pdf.path).isFile()) {
+        std::fprintf(stderr, "only %d of %d runs printed\n", pdf.shown, runs);
+        std::exit(1);
+    }
+    std::printf("from run 1 to run %d: RSS %+ld kB (anon %+ld, file %+ld), heap %+ld kB\n", runs, now.rss - first.rss,
+                now.anon - first.anon, now.file - first.file, now.heap - first.heap);
 }
 
 void setUpPrinter(QPrinter& printer, const QString& path)
@@ -358,6 +452,14 @@ int main(int argc, char** argv)
     App app(argc, argv);
     app.SetAllowAutoQuit(false);
     const QStringList args = app.arguments();
+
+    if (args.size() >= 3 && args.at(1) == QLatin1String("runs")) {
+        printRuns(args.at(2).toInt(), args.size() >= 4 && args.at(3) == QLatin1String("window"));
+        // No tear-down: what a heap profiler finds still allocated at the end is then
+        // what the runs left behind (compare 10 runs with 100).
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
 
     if (args.size() == 4 || args.size() == 5) {
         const QString mode = args.at(1), path = args.at(3);
