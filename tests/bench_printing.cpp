@@ -14,15 +14,17 @@
 //                                  with two copies collated beside one copy, at N
 //                                  and 10 N pages a copy (N is 2,000 unless given),
 //                                  written to /dev/null
-//   bench_printing runs R [window] R print runs of 100 American cards into a PDF
+//   bench_printing runs R [window] [empty-cache]
+//                                  R print runs of 100 American cards into a PDF
 //                                  file in this one process, with the resident and
 //                                  the heap memory after each; with "window", each
 //                                  run is a press of Print in a fresh print window,
 //                                  which closes after the run as it does for the
 //                                  user; without it, one window does every run.
-//                                  The process ends right after the last run,
-//                                  without tearing down, so that what heaptrack
-//                                  reports as leaked is what was live then
+//                                  With "empty-cache", the memory once more after
+//                                  Qt's pixmap cache is emptied. The process ends
+//                                  right after, without tearing down, so that what
+//                                  heaptrack reports as leaked is what was live then
 //   bench_printing ours|bare N F [C]
 //                                  one run: N cards into the PDF file F (C copies,
 //                                  collated, for the program's run)
@@ -41,6 +43,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -90,7 +93,7 @@ long heapKilobytes()
 
 // Print runs one after another in this process, as a user prints again and again
 // while the program runs, with the memory after each.
-void printRuns(int runs, bool window)
+void printRuns(int runs, bool window, bool emptyCache)
 {
     constexpr int kCards = 100;
     QTemporaryDir dir;
@@ -119,6 +122,7 @@ void printRuns(int runs, bool window)
     for (int run = 1; run <= runs; ++run) {
         if (window) {
             QPointer<BingoCards> w = BingoCards::Instance();
+            QCoreApplication::processEvents();  // the window is painted before the user presses Print
             w->txtNumberOfBarcodes()->setText(QString::number(kCards));
             w->radStyle()->SetSelectedIndex(0);
             w->btnPrint()->click();  // prints, then closes the window
@@ -145,6 +149,15 @@ void printRuns(int runs, bool window)
     }
     std::printf("from run 1 to run %d: RSS %+ld kB (anon %+ld, file %+ld), heap %+ld kB\n", runs, now.rss - first.rss,
                 now.anon - first.anon, now.file - first.file, now.heap - first.heap);
+    if (!emptyCache)
+        return;
+    // The style keeps drawn button faces in the pixmap cache, by size, state and
+    // palette; every fresh window brings palettes of its own, so its faces are new
+    // entries. The cache drops the least used ones beyond its limit.
+    QPixmapCache::clear();
+    const Memory cleared = measure();
+    std::printf("with the pixmap cache (limit %d kB) emptied: RSS %+ld kB, heap %+ld kB from run 1\n",
+                QPixmapCache::cacheLimit(), cleared.rss - first.rss, cleared.heap - first.heap);
 }
 
 void setUpPrinter(QPrinter& printer, const QString& path)
@@ -454,7 +467,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
 
     if (args.size() >= 3 && args.at(1) == QLatin1String("runs")) {
-        printRuns(args.at(2).toInt(), args.size() >= 4 && args.at(3) == QLatin1String("window"));
+        const QStringList flags = args.mid(3);
+        printRuns(args.at(2).toInt(), flags.contains(QLatin1String("window")),
+                  flags.contains(QLatin1String("empty-cache")));
         // No tear-down: what a heap profiler finds still allocated at the end is then
         // what the runs left behind (compare 10 runs with 100).
         std::fflush(stdout);
