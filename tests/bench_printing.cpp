@@ -79,13 +79,15 @@ long peakKilobytes()
     return statusKilobytes("VmHWM");
 }
 
-// What the heap hands out, in kB (-1 where that cannot be asked): unlike the
-// resident size it does not count freed memory the allocator keeps.
+// What the heap hands out, in kB (-1 where that cannot be asked, as under a
+// sanitizer's allocator): unlike the resident size it does not count freed memory
+// the allocator keeps.
 long heapKilobytes()
 {
 #ifdef __GLIBC__
     const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
+    const size_t used = info.uordblks + info.hblkhd;
+    return used > 0 ? long(used / 1024) : -1;
 #else
     return -1;
 #endif
@@ -147,8 +149,11 @@ void printRuns(int runs, bool window, bool emptyCache)
         std::fprintf(stderr, "only %d of %d runs printed\n", pdf.shown, runs);
         std::exit(1);
     }
-    std::printf("from run 1 to run %d: RSS %+ld kB (anon %+ld, file %+ld), heap %+ld kB\n", runs, now.rss - first.rss,
-                now.anon - first.anon, now.file - first.file, now.heap - first.heap);
+    auto heapChange = [&first](const Memory& m) {
+        return m.heap < 0 ? QStringLiteral("unknown") : QString::asprintf("%+ld kB", m.heap - first.heap);
+    };
+    std::printf("from run 1 to run %d: RSS %+ld kB (anon %+ld, file %+ld), heap %s\n", runs, now.rss - first.rss,
+                now.anon - first.anon, now.file - first.file, qPrintable(heapChange(now)));
     if (!emptyCache)
         return;
     // The style keeps drawn button faces in the pixmap cache, by size, state and
@@ -156,8 +161,8 @@ void printRuns(int runs, bool window, bool emptyCache)
     // entries. The cache drops the least used ones beyond its limit.
     QPixmapCache::clear();
     const Memory cleared = measure();
-    std::printf("with the pixmap cache (limit %d kB) emptied: RSS %+ld kB, heap %+ld kB from run 1\n",
-                QPixmapCache::cacheLimit(), cleared.rss - first.rss, cleared.heap - first.heap);
+    std::printf("with the pixmap cache (limit %d kB) emptied: RSS %+ld kB, heap %s from run 1\n",
+                QPixmapCache::cacheLimit(), cleared.rss - first.rss, qPrintable(heapChange(cleared)));
 }
 
 void setUpPrinter(QPrinter& printer, const QString& path)
