@@ -165,8 +165,9 @@ private slots:
     }
 
     // Copies and page order that the printer leaves to the run: a copy of a card is
-    // drawn again from the same numbers, collated or not, and a reversed job starts
-    // with the last card. Each card takes its numbers once, whatever the copies.
+    // drawn again with the same numbers, collated or not, and a reversed job starts
+    // with the last card. One copy draws from the shared source; with more, the run
+    // takes one seed from it and nothing else, whatever the count.
     void copiesAndOrder_data()
     {
         QTest::addColumn<int>("copies");
@@ -193,7 +194,7 @@ private slots:
             for (int c = 0; c < 5; ++c)
                 for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
                     draws.append((r + j) % 15);
-        FedRandom random(draws);
+        FedRandom random(copies > 1 ? QVector<qint64>{-0x1234567890LL} : draws);
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [&] {
             auto g = std::make_shared<RecordingSurface>();
@@ -208,6 +209,10 @@ private slots:
 
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
         QVERIFY(random.allUsed());
+        if (copies > 1) {
+            QCOMPARE(random.seq.requests.size(), qsizetype(1));
+            QVERIFY(random.allRequests(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+        }
         const RecordingSurface& g = *dialogs.surfaces.at(0);
         QCOMPARE(newPages(g), int(sheets.size()) - 1);
         QMap<int, QStringList> onSheet;

@@ -2,6 +2,7 @@
 
 #include "platform/MessageDialog.h"
 #include "platform/QtSpeaker.h"
+#include "platform/SeededRandom.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDesktopServices>
@@ -97,19 +98,10 @@ public:
     }
 };
 
-class SystemRandom final : public RandomSource {
+// The shared source, seeded anew for every run of the program.
+class SystemRandom final : public SeededRandom {
 public:
-    SystemRandom() : m_engine(std::random_device{}()) {}
-    qint64 InRange(qint64 min, qint64 max) override
-    {
-        if (max < min)
-            std::swap(min, max);
-        std::uniform_int_distribution<qint64> dist(min, max);
-        return dist(m_engine);
-    }
-
-private:
-    std::mt19937_64 m_engine;
+    SystemRandom() : SeededRandom(Mix(std::random_device{}(), std::random_device{}())) {}
 };
 
 ServiceSlot<Speaker, QtSpeaker>& speechSlot() { static ServiceSlot<Speaker, QtSpeaker> s; return s; }
