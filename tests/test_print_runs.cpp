@@ -22,8 +22,13 @@
 #include <csignal>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +118,47 @@ struct FileSizeLimit {
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
+
+// Reads a named pipe on a thread of its own while it lives, all of it or only its
+// first bytes. The pipe is open for reading before any writer comes, so a writer
+// finds its reader at once.
+struct PipeReader {
+    int readEnd = -1;
+    int heldWriteEnd = -1;  // keeps the end of the data away until the job is done
+    QByteArray received;
+    std::thread thread;
+    PipeReader(const QString& path, qint64 readAtMost)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        readEnd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        if (readEnd < 0)
+            return;
+        ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+        heldWriteEnd = ::open(name.constData(), O_WRONLY);
+        thread = std::thread([this, readAtMost] {
+            char buffer[4096];
+            while (received.size() < readAtMost) {
+                const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                received.append(buffer, int(n));
+            }
+            ::close(readEnd);  // a reader that stops early leaves the writer without one
+        });
+    }
+    // Waits for the reader to finish; everything written has arrived by then.
+    void finish()
+    {
+        if (heldWriteEnd >= 0)
+            ::close(heldWriteEnd);
+        heldWriteEnd = -1;
+        if (thread.joinable())
+            thread.join();
+    }
+    ~PipeReader() { finish(); }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
 };
 
 QString run(const QString& program, const QStringList& args)
@@ -589,6 +635,116 @@ private slots:
                 QCOMPARE(old.readAll(), before);
             }
         }
+    }
+
+    // A named pipe as the output: nobody reading it is a failure at once (opening it
+    // must not wait for a reader, which would freeze the program); a reader gets
+    // the whole job; a reader that goes away makes the run fail, not the program.
+    void pipeOutput_data()
+    {
+        QTest::addColumn<int>("reader");  // 0 none, 1 reads everything, 2 stops after 100 bytes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nobody reads") << 0 << "No such device or address";
+        QTest::newRow("read to the end") << 1 << QString();
+        QTest::newRow("reader stops early") << 2 << "Broken pipe";
+    }
+    void pipeOutput()
+    {
+        QFETCH(int, reader);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
+        std::unique_ptr<PipeReader> pipe;
+        if (reader > 0)
+            pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
+        PrinterDialogsScope scope(&pdf);
+        const qint64 count = reader == 2 ? 100 : 2;  // more than a pipe holds when nobody reads
+        BingoCards::Instance()->PrintAmericanBingoCards(count);
+        CloseAllWindows();
+        if (pipe)
+            pipe->finish();
+
+        if (reason.isEmpty()) {
+            QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+            QVERIFY(pipe->received.startsWith("%PDF-"));
+            QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
+            QFile copy(dir.filePath(QStringLiteral("received.pdf")));
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(pipe->received) == pipe->received.size());
+            copy.close();
+            QCOMPARE(PdfText::PageCount(copy.fileName()), 2);
+        } else {
+            QCOMPARE(Doubles().dialogs.messageBoxes,
+                     QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                     .arg(pdf.path, reason)});
+        }
+        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
+    }
+
+    // A file the user may write, in a folder the user may not write in: no temporary
+    // file can be made beside it, so the file is written in place. As root every
+    // permission passes, so the printing is then done by a copy of this test program
+    // running as the unprivileged user "nobody".
+    void writableFileInReadOnlyFolder()
+    {
+        const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
+        if (!childFile.isEmpty()) {
+            PdfPrinterDialogs pdf;
+            pdf.path = QString::fromLocal8Bit(childFile);
+            PrinterDialogsScope scope(&pdf);
+            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            CloseAllWindows();
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/cards.pdf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            // Owned by root and 755 all the way down, as a shared folder of another user's.
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QProcess child;
+            // /proc/self/exe reaches this program without searching the folders on its
+            // path, which the unprivileged user may not be allowed to.
+            child.setProgram(QStringLiteral("/proc/self/exe"));
+            child.setArguments({QStringLiteral("writableFileInReadOnlyFolder")});
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
+            env.insert(QStringLiteral("HOME"), dir.path());
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+            child.setProcessEnvironment(env);
+            child.setChildProcessModifier([] {
+                constexpr uid_t nobody = 65534;
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                    ::_exit(125);
+            });
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start();
+            QVERIFY(child.waitForFinished(kEventWaitMs));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            PdfPrinterDialogs pdf;
+            pdf.path = path;
+            PrinterDialogsScope scope(&pdf);
+            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            CloseAllWindows();
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        }
+        QCOMPARE(PdfText::PageCount(path), 3);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
+        QVERIFY(root ? QFileInfo(path).ownerId() == 0 : true);  // the same file, written in place
     }
 };
 
