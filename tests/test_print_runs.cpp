@@ -8,8 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -680,6 +683,68 @@ private slots:
                                      .arg(pdf.path, reason)});
         }
         QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
+    }
+
+    // The system's printer dialog with a pipe as its output file: Print is taken at
+    // once, without the dialog's own check of the file, which would wait for a
+    // reader and freeze the program, or end the reader before the run comes. The
+    // run then reports that nobody reads the pipe, or writes the job to its reader.
+    void realDialogTakesAPipe_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("nobody reads") << false;
+        QTest::newRow("somebody reads") << true;
+    }
+    void realDialogTakesAPipe()
+    {
+        QFETCH(bool, reader);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        std::unique_ptr<PipeReader> pipe;
+        if (reader)
+            pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        QStringList questions;  // any box the dialog asks besides
+        bool printPressed = false;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.append(box->text());
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                if (printPressed)
+                    return dialog->reject();  // still open after Print: not taken
+                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (!fileName || !buttons)
+                    return dialog->reject();
+                fileName->setText(path);  // as if typed
+                printPressed = true;
+                buttons->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        answer.start();
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        answer.stop();
+        Platform::SetPrinterDialogs(before);
+        CloseAllWindows();
+        if (pipe)
+            pipe->finish();
+
+        QVERIFY(printPressed);
+        QCOMPARE(questions, QStringList());
+        if (reader) {
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            QVERIFY(pipe->received.startsWith("%PDF-"));
+            QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
+        } else {
+            QCOMPARE(Doubles().dialogs.messageBoxes,
+                     QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: "
+                                                "No such device or address.").arg(path)});
+        }
     }
 
     // A file the user may write, in a folder the user may not write in: no temporary
