@@ -463,6 +463,51 @@ private slots:
         QVERIFY(footer);
     }
 
+    // Each kind on A4 turned on its side, through the real printer and its fonts into
+    // a PDF file: the whole card, down to its footer, lies inside the printable area.
+    // Only the title reaches above it, by design, as on an upright page.
+    void realPdfLandscape_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<int>("numbers");  // numbers on the page; -1 when it varies
+        QTest::newRow("American") << 0 << "Card #1" << 24;
+        QTest::newRow("British") << 1 << "Ticket #6" << -1;
+        QTest::newRow("Modified") << 2 << "Card #1" << 90;
+    }
+    void realPdfLandscape()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, footer);
+        QFETCH(int, numbers);
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("landscape.pdf"));
+        pdf.pageSize = QPageSize(QPageSize::A4);
+        pdf.choose = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+        PrinterDialogsScope scope(&pdf);
+        printStyle(BingoCards::Instance(), style, 1);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
+        const QString info = PdfText::Run(QStringLiteral("pdfinfo"), {pdf.path});
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+
+        QVERIFY2(PdfText::PageText(pdf.path, 1).contains(footer), qPrintable(PdfText::PageText(pdf.path, 1)));
+        const double margin = 18, right = 842 - margin, bottom = 595 - margin;
+        int seen = 0;
+        for (const PdfText::Word& word : PdfText::PageWords(pdf.path, 1)) {
+            const QString where = QStringLiteral("\"%1\" at %2,%3-%4,%5")
+                                      .arg(word.text).arg(word.x0).arg(word.y0).arg(word.x1).arg(word.y1);
+            QVERIFY2(word.x0 >= margin && word.x1 <= right && word.y1 <= bottom, qPrintable(where));
+            QVERIFY2(word.y0 >= margin || (word.text == QLatin1String("BINGO") && word.y1 > 0), qPrintable(where));
+            seen += QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+        }
+        if (numbers >= 0)
+            QCOMPARE(seen, numbers);
+    }
+
     // Three American cards through the real printer into a PDF file.
     void realPdf()
     {
