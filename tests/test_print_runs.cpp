@@ -433,6 +433,135 @@ private slots:
         QCOMPARE(PdfText::PageCount(pdf.path), 1);
     }
 
+    // Every kind on the printable area (quarter-inch margins, 300 units to the inch)
+    // of A4, Letter and A6 paper, upright and on its side. Where the width's layout
+    // fits, as on upright A4 and Letter, it stands as it always has; a short page
+    // gets smaller cells. Everything drawn lies on the page: outlines wholly, texts
+    // across their width and down to a descent of a quarter of their size below
+    // the baseline. The cards stand centred across.
+    void everyKindFitsThePage_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("paper");  // a QPageSize::PageSizeId
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<qint64>("cell");  // width of the last outline drawn: a card's cell, a ticket's cell
+        QTest::addColumn<qint64>("left");  // left edge of the leftmost outline
+
+        struct Page {
+            const char* name;
+            QPageSize::PageSizeId id;
+            bool landscape;
+        };
+        // Printable areas: A4 2329 x 3358, Letter 2400 x 3150, A6 1088 x 1600.
+        const Page pages[] = {{"A4", QPageSize::A4, false},         {"A4 landscape", QPageSize::A4, true},
+                              {"Letter", QPageSize::Letter, false}, {"Letter landscape", QPageSize::Letter, true},
+                              {"A6", QPageSize::A6, false},         {"A6 landscape", QPageSize::A6, true}};
+        // By style: American, British, Modified; in the order of the pages above.
+        const char* const styles[] = {"American", "British", "Modified"};
+        const qint64 cells[3][6] = {{451, 416, 465, 430, 203, 168},
+                                    {124, 181, 128, 170, 55, 83},
+                                    {225, 239, 232, 247, 101, 101}};
+        const qint64 lefts[3][6] = {{37, 639, 37, 500, 36, 380},
+                                    {20, 20, 20, 20, 20, 20},
+                                    {39, 484, 40, 340, 39, 295}};
+        for (int style = 0; style < 3; ++style)
+            for (int p = 0; p < 6; ++p)
+                QTest::addRow("%s, %s", styles[style], pages[p].name)
+                    << style << int(pages[p].id) << pages[p].landscape << cells[style][p] << lefts[style][p];
+    }
+    void everyKindFitsThePage()
+    {
+        QFETCH(int, style);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(qint64, cell);
+        QFETCH(qint64, left);
+
+        const QRect area = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)),
+                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(18, 18, 18, 18), QPageLayout::Point)
+                               .paintRectPixels(300);
+        const double W = area.width(), H = area.height();
+        RecordingSurface g(W, H);
+        if (style == 0)
+            BingoCards::DrawAmericanBingoCard(g, 1);
+        else if (style == 1)
+            BingoCards::DrawSixBritishBingoTickets(g, 1);
+        else
+            BingoCards::DrawBingoCard(g, 1);
+
+        const auto rects = g.rects();
+        QCOMPARE(qint64(rects.last().w), cell);
+        double minX = W, maxX = 0;
+        for (const auto& op : rects) {
+            const QString where = QStringLiteral("outline %1,%2 %3 x %4 on %5 x %6")
+                                      .arg(op.x).arg(op.y).arg(op.w).arg(op.h).arg(W).arg(H);
+            QVERIFY2(op.w > 0 && op.h > 0, qPrintable(where));
+            QVERIFY2(op.x >= 0 && op.y >= 0 && op.x + op.w <= W && op.y + op.h <= H, qPrintable(where));
+            minX = qMin(minX, op.x);
+            maxX = qMax(maxX, op.x + op.w);
+        }
+        QCOMPARE(qint64(minX), left);
+        if (style != 1)
+            QVERIFY2(qAbs(minX - (W - maxX)) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(minX).arg(W - maxX)));
+
+        bool footer = false;
+        for (const auto& op : g.strings()) {
+            const double width = op.text.size() * op.textSize * RecordingSurface::CharWidthFactor();
+            const QString where = QStringLiteral("\"%1\" at %2,%3 size %4 on %5 x %6")
+                                      .arg(op.text).arg(op.x).arg(op.y).arg(op.textSize).arg(W).arg(H);
+            QVERIFY2(op.x >= 0 && op.x + width <= W, qPrintable(where));
+            QVERIFY2(op.y >= 0 && op.y + op.textSize / 4 <= H, qPrintable(where));
+            footer = footer || op.text == QLatin1String(style == 1 ? "Ticket #6" : "Card #1");
+        }
+        QVERIFY(footer);
+    }
+
+    // Each kind on A4 turned on its side, through the real printer and its fonts into
+    // a PDF file: the whole card, down to its footer, lies inside the printable area.
+    // Only the title reaches above it, by design, as on an upright page.
+    void realPdfLandscape_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<int>("numbers");  // numbers on the page; -1 when it varies
+        QTest::newRow("American") << 0 << "Card #1" << 24;
+        QTest::newRow("British") << 1 << "Ticket #6" << -1;
+        QTest::newRow("Modified") << 2 << "Card #1" << 90;
+    }
+    void realPdfLandscape()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, footer);
+        QFETCH(int, numbers);
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("landscape.pdf"));
+        pdf.pageSize = QPageSize(QPageSize::A4);
+        pdf.choose = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+        PrinterDialogsScope scope(&pdf);
+        printStyle(BingoCards::Instance(), style, 1);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
+        const QString info = PdfText::Run(QStringLiteral("pdfinfo"), {pdf.path});
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+
+        QVERIFY2(PdfText::PageText(pdf.path, 1).contains(footer), qPrintable(PdfText::PageText(pdf.path, 1)));
+        const double margin = 18, right = 842 - margin, bottom = 595 - margin;
+        int seen = 0;
+        for (const PdfText::Word& word : PdfText::PageWords(pdf.path, 1)) {
+            const QString where = QStringLiteral("\"%1\" at %2,%3-%4,%5")
+                                      .arg(word.text).arg(word.x0).arg(word.y0).arg(word.x1).arg(word.y1);
+            QVERIFY2(word.x0 >= margin && word.x1 <= right && word.y1 <= bottom, qPrintable(where));
+            QVERIFY2(word.y0 >= margin || (word.text == QLatin1String("BINGO") && word.y1 > 0), qPrintable(where));
+            seen += QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+        }
+        if (numbers >= 0)
+            QCOMPARE(seen, numbers);
+    }
+
     // Three American cards through the real printer into a PDF file.
     void realPdf()
     {
