@@ -55,8 +55,15 @@ public:
     {
         QPrintDialog::setVisible(visible);
         if (visible) {
-            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
                 range->hide();
+            } else {
+                // A toolkit that names the group otherwise shows it: said once a run.
+                static bool warned = false;
+                if (!warned)
+                    qWarning("Printer dialog: no page-range group \"gbPrintRange\" to hide, so it offers a page range");
+                warned = true;
+            }
         }
     }
 };
