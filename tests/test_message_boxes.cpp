@@ -24,6 +24,7 @@ struct Look {
     QRect screenArea;     // the available area of the box's screen
     int textWidth = 0;    // the width the label gives its text
     int neededHeight = 0; // the height the label's text takes at the label's width
+    QString shownText;    // the text as the box shows it, as far as it can be selected
     int widestLine = 0;
     int unwrappedHeight = 0;
     int lineHeight = 0;
@@ -59,6 +60,9 @@ Look showAndLook(const QString& kind, const QString& text)
             look.screenArea = box->screen()->availableGeometry();
             look.textWidth = label->contentsRect().width() - std::max(0, label->indent());
             look.neededHeight = label->heightForWidth(label->width());
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);  // select all
+            look.shownText = label->selectedText();
             const QFontMetrics metrics(label->font());
             const QStringList lines = look.text.split(QLatin1Char('\n'));
             for (const QString& line : lines) {
@@ -144,6 +148,17 @@ private slots:
         QVERIFY2(look.widestLine > 500, qPrintable(QString::number(look.widestLine)));
         QVERIFY2(look.textWidth >= look.widestLine, qPrintable(dump(look)));
         QCOMPARE(look.neededHeight, look.unwrappedHeight);
+    }
+
+    // A file name or a failure's message may look like markup; the error box shows
+    // it as it is.
+    void errorBoxShowsMarkupAsText()
+    {
+        const QString text = QStringLiteral("Error printing bingo cards: The file \"/tmp/<b>cards</b>.pdf\" could not "
+                                            "be written: No such file or directory.");
+        const Look look = showAndLook(QStringLiteral("box"), text);
+        QVERIFY(look.shown);
+        QCOMPARE(look.shownText, text);
     }
 
     // A line wider than the widest box the toolkit allows wraps inside the box:

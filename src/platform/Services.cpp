@@ -148,6 +148,9 @@ public:
     {
         MessageBoxOfWholeLines box;
         box.setWindowTitle(QGuiApplication::applicationName());
+        // The message may hold a file name or a failure's own words: shown as they
+        // are, never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
