@@ -105,6 +105,17 @@ bool isReservedExampleHost(const QString& host)
     return false;
 }
 
+// Opens the About window from the Help menu and waits until it is the active
+// window with the focus on "OK"; nothing if it never gets there.
+winAbout* openAboutWithFocusOnOk()
+{
+    BingoWindow::Instance()->_HelpAbout_Action();
+    winAbout* about = winAbout::Instance();
+    const bool ready = QTest::qWaitFor(
+        [about] { return about->isActiveWindow() && QApplication::focusWidget() == about->Button1(); }, kEventWaitMs);
+    return ready ? about : nullptr;
+}
+
 } // namespace
 
 class DialogsTest : public QObject {
@@ -316,10 +327,8 @@ private slots:
     // tab order (OK 3, picture 5, "License Agreement" 6), the labels never.
     void aboutTabOrder()
     {
-        BingoWindow::Instance()->_HelpAbout_Action();
-        winAbout* about = winAbout::Instance();
-        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
         const QList<QWidget*> forward = {about->imgDonate(), about->btnLicense(), about->Button1()};
         for (QWidget* next : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -363,10 +372,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, hidden);
         QFETCH(bool, license);
-        BingoWindow::Instance()->_HelpAbout_Action();
-        winAbout* about = winAbout::Instance();
-        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
@@ -390,10 +397,8 @@ private slots:
     {
         QFETCH(int, tabs);
         QFETCH(bool, byReturn);
-        BingoWindow::Instance()->_HelpAbout_Action();
-        winAbout* about = winAbout::Instance();
-        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != about->Button1());
