@@ -105,6 +105,17 @@ bool isReservedExampleHost(const QString& host)
     return false;
 }
 
+// Opens the About window from the Help menu and waits until it is the active
+// window with the focus on "OK"; nothing if it never gets there.
+winAbout* openAboutWithFocusOnOk()
+{
+    BingoWindow::Instance()->_HelpAbout_Action();
+    winAbout* about = winAbout::Instance();
+    const bool ready = QTest::qWaitFor(
+        [about] { return about->isActiveWindow() && QApplication::focusWidget() == about->Button1(); }, kEventWaitMs);
+    return ready ? about : nullptr;
+}
+
 } // namespace
 
 class DialogsTest : public QObject {
@@ -316,10 +327,8 @@ private slots:
     // tab order (OK 3, picture 5, "License Agreement" 6), the labels never.
     void aboutTabOrder()
     {
-        BingoWindow::Instance()->_HelpAbout_Action();
-        winAbout* about = winAbout::Instance();
-        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
         const QList<QWidget*> forward = {about->imgDonate(), about->btnLicense(), about->Button1()};
         for (QWidget* next : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -363,10 +372,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, hidden);
         QFETCH(bool, license);
-        BingoWindow::Instance()->_HelpAbout_Action();
-        winAbout* about = winAbout::Instance();
-        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()), kEventWaitMs);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
@@ -374,6 +381,44 @@ private slots:
         QCOMPARE(about->isVisible(), !hidden);
         QCOMPARE(VisibleWindowsOf<winLicense>(), license ? 1 : 0);
         QVERIFY(Doubles().urls.opened.isEmpty());
+    }
+
+    // Each showing starts with the focus on "OK", wherever it was when the window
+    // was hidden: Space then presses "OK".
+    void aboutShownAgainWithFocusOnOk_data()
+    {
+        QTest::addColumn<int>("tabs");  // as in aboutKeys
+        QTest::addColumn<bool>("byReturn");  // else hidden by code
+        QTest::newRow("picture, Return") << 1 << true;
+        QTest::newRow("picture, hidden by code") << 1 << false;
+        QTest::newRow("License Agreement, hidden by code") << 2 << false;
+    }
+    void aboutShownAgainWithFocusOnOk()
+    {
+        QFETCH(int, tabs);
+        QFETCH(bool, byReturn);
+        winAbout* about = openAboutWithFocusOnOk();
+        QVERIFY(about);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != about->Button1());
+        if (byReturn)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            about->SetVisible(false);
+        QVERIFY(!about->isVisible());
+        // The main window active again, as a window manager makes it.
+        BingoWindow::Instance()->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(BingoWindow::Instance()->isActiveWindow(), kEventWaitMs);
+
+        BingoWindow::Instance()->_HelpAbout_Action();
+        QCOMPARE(winAbout::Instance(), about);
+        QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), kEventWaitMs);
+        QCOMPARE(about->focusWidget(), static_cast<QWidget*>(about->Button1()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(about->Button1()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!about->isVisible());
+        QCOMPARE(VisibleWindowsOf<winLicense>(), 0);
     }
 
     void aboutClicksOpenAddresses()

@@ -8,8 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -22,8 +25,13 @@
 #include <csignal>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +123,47 @@ struct FileSizeLimit {
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 };
 
+// Reads a named pipe on a thread of its own while it lives, all of it or only its
+// first bytes. The pipe is open for reading before any writer comes, so a writer
+// finds its reader at once.
+struct PipeReader {
+    int readEnd = -1;
+    int heldWriteEnd = -1;  // keeps the end of the data away until the job is done
+    QByteArray received;
+    std::thread thread;
+    PipeReader(const QString& path, qint64 readAtMost)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        readEnd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        if (readEnd < 0)
+            return;
+        ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
+        heldWriteEnd = ::open(name.constData(), O_WRONLY);
+        thread = std::thread([this, readAtMost] {
+            char buffer[4096];
+            while (received.size() < readAtMost) {
+                const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                received.append(buffer, int(n));
+            }
+            ::close(readEnd);  // a reader that stops early leaves the writer without one
+        });
+    }
+    // Waits for the reader to finish; everything written has arrived by then.
+    void finish()
+    {
+        if (heldWriteEnd >= 0)
+            ::close(heldWriteEnd);
+        heldWriteEnd = -1;
+        if (thread.joinable())
+            thread.join();
+    }
+    ~PipeReader() { finish(); }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+};
+
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -165,8 +214,9 @@ private slots:
     }
 
     // Copies and page order that the printer leaves to the run: a copy of a card is
-    // drawn again from the same numbers, collated or not, and a reversed job starts
-    // with the last card. Each card takes its numbers once, whatever the copies.
+    // drawn again with the same numbers, collated or not, and a reversed job starts
+    // with the last card. One copy draws from the shared source; with more, the run
+    // takes one seed from it and nothing else, whatever the count.
     void copiesAndOrder_data()
     {
         QTest::addColumn<int>("copies");
@@ -193,7 +243,7 @@ private slots:
             for (int c = 0; c < 5; ++c)
                 for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
                     draws.append((r + j) % 15);
-        FedRandom random(draws);
+        FedRandom random(copies > 1 ? QVector<qint64>{-0x1234567890LL} : draws);
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [&] {
             auto g = std::make_shared<RecordingSurface>();
@@ -208,6 +258,10 @@ private slots:
 
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
         QVERIFY(random.allUsed());
+        if (copies > 1) {
+            QCOMPARE(random.seq.requests.size(), qsizetype(1));
+            QVERIFY(random.allRequests(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+        }
         const RecordingSurface& g = *dialogs.surfaces.at(0);
         QCOMPARE(newPages(g), int(sheets.size()) - 1);
         QMap<int, QStringList> onSheet;
@@ -377,6 +431,135 @@ private slots:
         QVERIFY(g->StringWidth(QStringLiteral("WWWW")) > 1.8 * wide);
         g->Finish();
         QCOMPARE(PdfText::PageCount(pdf.path), 1);
+    }
+
+    // Every kind on the printable area (quarter-inch margins, 300 units to the inch)
+    // of A4, Letter and A6 paper, upright and on its side. Where the width's layout
+    // fits, as on upright A4 and Letter, it stands as it always has; a short page
+    // gets smaller cells. Everything drawn lies on the page: outlines wholly, texts
+    // across their width and down to a descent of a quarter of their size below
+    // the baseline. The cards stand centred across.
+    void everyKindFitsThePage_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("paper");  // a QPageSize::PageSizeId
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<qint64>("cell");  // width of the last outline drawn: a card's cell, a ticket's cell
+        QTest::addColumn<qint64>("left");  // left edge of the leftmost outline
+
+        struct Page {
+            const char* name;
+            QPageSize::PageSizeId id;
+            bool landscape;
+        };
+        // Printable areas: A4 2329 x 3358, Letter 2400 x 3150, A6 1088 x 1600.
+        const Page pages[] = {{"A4", QPageSize::A4, false},         {"A4 landscape", QPageSize::A4, true},
+                              {"Letter", QPageSize::Letter, false}, {"Letter landscape", QPageSize::Letter, true},
+                              {"A6", QPageSize::A6, false},         {"A6 landscape", QPageSize::A6, true}};
+        // By style: American, British, Modified; in the order of the pages above.
+        const char* const styles[] = {"American", "British", "Modified"};
+        const qint64 cells[3][6] = {{451, 416, 465, 430, 203, 168},
+                                    {124, 181, 128, 170, 55, 83},
+                                    {225, 239, 232, 247, 101, 101}};
+        const qint64 lefts[3][6] = {{37, 639, 37, 500, 36, 380},
+                                    {20, 20, 20, 20, 20, 20},
+                                    {39, 484, 40, 340, 39, 295}};
+        for (int style = 0; style < 3; ++style)
+            for (int p = 0; p < 6; ++p)
+                QTest::addRow("%s, %s", styles[style], pages[p].name)
+                    << style << int(pages[p].id) << pages[p].landscape << cells[style][p] << lefts[style][p];
+    }
+    void everyKindFitsThePage()
+    {
+        QFETCH(int, style);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(qint64, cell);
+        QFETCH(qint64, left);
+
+        const QRect area = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)),
+                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(18, 18, 18, 18), QPageLayout::Point)
+                               .paintRectPixels(300);
+        const double W = area.width(), H = area.height();
+        RecordingSurface g(W, H);
+        if (style == 0)
+            BingoCards::DrawAmericanBingoCard(g, 1);
+        else if (style == 1)
+            BingoCards::DrawSixBritishBingoTickets(g, 1);
+        else
+            BingoCards::DrawBingoCard(g, 1);
+
+        const auto rects = g.rects();
+        QCOMPARE(qint64(rects.last().w), cell);
+        double minX = W, maxX = 0;
+        for (const auto& op : rects) {
+            const QString where = QStringLiteral("outline %1,%2 %3 x %4 on %5 x %6")
+                                      .arg(op.x).arg(op.y).arg(op.w).arg(op.h).arg(W).arg(H);
+            QVERIFY2(op.w > 0 && op.h > 0, qPrintable(where));
+            QVERIFY2(op.x >= 0 && op.y >= 0 && op.x + op.w <= W && op.y + op.h <= H, qPrintable(where));
+            minX = qMin(minX, op.x);
+            maxX = qMax(maxX, op.x + op.w);
+        }
+        QCOMPARE(qint64(minX), left);
+        if (style != 1)
+            QVERIFY2(qAbs(minX - (W - maxX)) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(minX).arg(W - maxX)));
+
+        bool footer = false;
+        for (const auto& op : g.strings()) {
+            const double width = op.text.size() * op.textSize * RecordingSurface::CharWidthFactor();
+            const QString where = QStringLiteral("\"%1\" at %2,%3 size %4 on %5 x %6")
+                                      .arg(op.text).arg(op.x).arg(op.y).arg(op.textSize).arg(W).arg(H);
+            QVERIFY2(op.x >= 0 && op.x + width <= W, qPrintable(where));
+            QVERIFY2(op.y >= 0 && op.y + op.textSize / 4 <= H, qPrintable(where));
+            footer = footer || op.text == QLatin1String(style == 1 ? "Ticket #6" : "Card #1");
+        }
+        QVERIFY(footer);
+    }
+
+    // Each kind on A4 turned on its side, through the real printer and its fonts into
+    // a PDF file: the whole card, down to its footer, lies inside the printable area.
+    // Only the title reaches above it, by design, as on an upright page.
+    void realPdfLandscape_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<int>("numbers");  // numbers on the page; -1 when it varies
+        QTest::newRow("American") << 0 << "Card #1" << 24;
+        QTest::newRow("British") << 1 << "Ticket #6" << -1;
+        QTest::newRow("Modified") << 2 << "Card #1" << 90;
+    }
+    void realPdfLandscape()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, footer);
+        QFETCH(int, numbers);
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("landscape.pdf"));
+        pdf.pageSize = QPageSize(QPageSize::A4);
+        pdf.choose = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+        PrinterDialogsScope scope(&pdf);
+        printStyle(BingoCards::Instance(), style, 1);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
+        const QString info = PdfText::Run(QStringLiteral("pdfinfo"), {pdf.path});
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+
+        QVERIFY2(PdfText::PageText(pdf.path, 1).contains(footer), qPrintable(PdfText::PageText(pdf.path, 1)));
+        const double margin = 18, right = 842 - margin, bottom = 595 - margin;
+        int seen = 0;
+        for (const PdfText::Word& word : PdfText::PageWords(pdf.path, 1)) {
+            const QString where = QStringLiteral("\"%1\" at %2,%3-%4,%5")
+                                      .arg(word.text).arg(word.x0).arg(word.y0).arg(word.x1).arg(word.y1);
+            QVERIFY2(word.x0 >= margin && word.x1 <= right && word.y1 <= bottom, qPrintable(where));
+            QVERIFY2(word.y0 >= margin || (word.text == QLatin1String("BINGO") && word.y1 > 0), qPrintable(where));
+            seen += QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+        }
+        if (numbers >= 0)
+            QCOMPARE(seen, numbers);
     }
 
     // Three American cards through the real printer into a PDF file.
@@ -584,6 +767,178 @@ private slots:
                 QCOMPARE(old.readAll(), before);
             }
         }
+    }
+
+    // A named pipe as the output: nobody reading it is a failure at once (opening it
+    // must not wait for a reader, which would freeze the program); a reader gets
+    // the whole job; a reader that goes away makes the run fail, not the program.
+    void pipeOutput_data()
+    {
+        QTest::addColumn<int>("reader");  // 0 none, 1 reads everything, 2 stops after 100 bytes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nobody reads") << 0 << "No such device or address";
+        QTest::newRow("read to the end") << 1 << QString();
+        QTest::newRow("reader stops early") << 2 << "Broken pipe";
+    }
+    void pipeOutput()
+    {
+        QFETCH(int, reader);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
+        std::unique_ptr<PipeReader> pipe;
+        if (reader > 0)
+            pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
+        PrinterDialogsScope scope(&pdf);
+        const qint64 count = reader == 2 ? 100 : 2;  // more than a pipe holds when nobody reads
+        BingoCards::Instance()->PrintAmericanBingoCards(count);
+        CloseAllWindows();
+        if (pipe)
+            pipe->finish();
+
+        if (reason.isEmpty()) {
+            QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+            QVERIFY(pipe->received.startsWith("%PDF-"));
+            QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
+            QFile copy(dir.filePath(QStringLiteral("received.pdf")));
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(pipe->received) == pipe->received.size());
+            copy.close();
+            QCOMPARE(PdfText::PageCount(copy.fileName()), 2);
+        } else {
+            QCOMPARE(Doubles().dialogs.messageBoxes,
+                     QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                     .arg(pdf.path, reason)});
+        }
+        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
+    }
+
+    // The system's printer dialog with a pipe as its output file: Print is taken at
+    // once, without the dialog's own check of the file, which would wait for a
+    // reader and freeze the program, or end the reader before the run comes. The
+    // run then reports that nobody reads the pipe, or writes the job to its reader.
+    void realDialogTakesAPipe_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("nobody reads") << false;
+        QTest::newRow("somebody reads") << true;
+    }
+    void realDialogTakesAPipe()
+    {
+        QFETCH(bool, reader);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        std::unique_ptr<PipeReader> pipe;
+        if (reader)
+            pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        QStringList questions;  // any box the dialog asks besides
+        bool printPressed = false;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.append(box->text());
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                if (printPressed)
+                    return dialog->reject();  // still open after Print: not taken
+                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (!fileName || !buttons)
+                    return dialog->reject();
+                fileName->setText(path);  // as if typed
+                printPressed = true;
+                buttons->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        answer.start();
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        answer.stop();
+        Platform::SetPrinterDialogs(before);
+        CloseAllWindows();
+        if (pipe)
+            pipe->finish();
+
+        QVERIFY(printPressed);
+        QCOMPARE(questions, QStringList());
+        if (reader) {
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            QVERIFY(pipe->received.startsWith("%PDF-"));
+            QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
+        } else {
+            QCOMPARE(Doubles().dialogs.messageBoxes,
+                     QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: "
+                                                "No such device or address.").arg(path)});
+        }
+    }
+
+    // A file the user may write, in a folder the user may not write in: no temporary
+    // file can be made beside it, so the file is written in place. As root every
+    // permission passes, so the printing is then done by a copy of this test program
+    // running as the unprivileged user "nobody".
+    void writableFileInReadOnlyFolder()
+    {
+        const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
+        if (!childFile.isEmpty()) {
+            PdfPrinterDialogs pdf;
+            pdf.path = QString::fromLocal8Bit(childFile);
+            PrinterDialogsScope scope(&pdf);
+            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            CloseAllWindows();
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/cards.pdf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            // Owned by root and 755 all the way down, as a shared folder of another user's.
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QProcess child;
+            // /proc/self/exe reaches this program without searching the folders on its
+            // path, which the unprivileged user may not be allowed to.
+            child.setProgram(QStringLiteral("/proc/self/exe"));
+            child.setArguments({QStringLiteral("writableFileInReadOnlyFolder")});
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
+            env.insert(QStringLiteral("HOME"), dir.path());
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+            child.setProcessEnvironment(env);
+            child.setChildProcessModifier([] {
+                constexpr uid_t nobody = 65534;
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                    ::_exit(125);
+            });
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start();
+            QVERIFY(child.waitForFinished(kEventWaitMs));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            PdfPrinterDialogs pdf;
+            pdf.path = path;
+            PrinterDialogsScope scope(&pdf);
+            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            CloseAllWindows();
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        }
+        QCOMPARE(PdfText::PageCount(path), 3);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
+        QVERIFY(root ? QFileInfo(path).ownerId() == 0 : true);  // the same file, written in place
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 winAbout* winAbout::Instance()
 {
@@ -111,6 +112,15 @@ void winAbout::_CreateControls0()
 void winAbout::Opening()
 {
     Event_Opening();
+}
+
+void winAbout::showEvent(QShowEvent* event)
+{
+    // Each showing starts with the focus on "OK", wherever it was when the window
+    // was hidden. A window brought back from an icon keeps its focus.
+    if (!event->spontaneous())
+        Button1()->setFocus(Qt::OtherFocusReason);
+    DesktopWindow::showEvent(event);
 }
 
 QLabel* winAbout::lblProgramName() const { return ControlByName<QLabel>(QStringLiteral("lblProgramName")); }

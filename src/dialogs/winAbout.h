@@ -6,6 +6,7 @@ class DesktopImageViewer;
 class DesktopLinkLabel;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 
 // Which program and version is running and who wrote it, with links to the maker's
 // web site, the donation page and the licence terms. Built hidden; "OK" hides it and
@@ -38,6 +39,7 @@ protected:
     void CreateControls() override;
     void Opening() override;
     bool DesignedVisible() const override { return false; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _CreateControls0();

@@ -3,27 +3,67 @@
 #include "platform/ServiceSlot.h"
 #include "platform/QtPageSurface.h"
 
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace Platform {
 namespace {
 
+// Whether a path names something that is written where it is, not a file to
+// replace: a device or a pipe.
+bool isDeviceOrPipe(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 // The system's printer dialog without a choice of pages: every page is drawn
 // afresh from random numbers and the card count says how many, so there are no
 // pages to pick. Asked not to offer a page range, the toolkit still shows one that
 // it leaves to the printer system, which a PDF file never reaches; that group is
 // hidden each time the dialog shows.
+//
+// Before it accepts an output file, the toolkit's dialog opens it to see that it
+// can be written. On a pipe that nobody reads, that open waits for a reader and
+// the program freezes; on a pipe that somebody reads, it closes the pipe again at
+// once, which ends the reader; on a device it prints warnings about seeking. A
+// device or a pipe is written where it is, and the print run reports whatever
+// goes wrong with it, so for those the dialog is accepted without that check (and
+// without asking whether to overwrite them).
 class CardsPrintDialog final : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    CardsPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        auto* fileName = findChild<QLineEdit*>(QStringLiteral("filename"));
+        const bool canCheck = QPrintDialog::staticMetaObject.indexOfMethod("_q_checkFields()") >= 0;
+        if (!buttons || !fileName || !canCheck)
+            return;  // another toolkit version: its own check stays in place
+        disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
+            if (fileName->isEnabled() && isDeviceOrPipe(fileName->text()))
+                accept();
+            else
+                QMetaObject::invokeMethod(this, "_q_checkFields");
+        });
+    }
 
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
         if (visible) {
-            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
                 range->hide();
+            } else {
+                // A toolkit that names the group otherwise shows it: said once a run.
+                static bool warned = false;
+                if (!warned)
+                    qWarning("Printer dialog: no page-range group \"gbPrintRange\" to hide, so it offers a page range");
+                warned = true;
+            }
         }
     }
 };

@@ -12,7 +12,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
     : m_printer(std::move(printer))
@@ -49,13 +56,23 @@ void QtPageSurface::openFile()
 {
     const QString path = m_printer->outputFileName();
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        m_file = std::make_unique<QFile>(path);  // a device or a pipe: nothing to replace
-    else
-        m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        fileFailed();
-        throwFileError();
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        openInPlace(path);  // a device or a pipe: nothing to replace
+    } else {
+        // The pages go to a temporary file that replaces the chosen one once the
+        // job is whole. Replacing gives the file a new inode, and the owner and
+        // group of whoever prints, and a hard link to the old file keeps the old
+        // pages. Where no temporary file can be made beside it (a folder the user
+        // may not write in, holding a file the user may write), the file is
+        // written in place, as it always was, and a failure can then leave it cut
+        // short.
+        auto save = std::make_unique<QSaveFile>(path);
+        save->setDirectWriteFallback(true);
+        m_file = std::move(save);
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            fileFailed();
+            throwFileError();
+        }
     }
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setPdfVersion(m_printer->pdfVersion());
@@ -64,6 +81,40 @@ void QtPageSurface::openFile()
     m_pdf->setResolution(m_printer->resolution());
     m_pdf->setPageLayout(m_printer->pageLayout());
     m_device = m_pdf.get();
+}
+
+void QtPageSurface::openInPlace(const QString& path)
+{
+    // Opening a pipe waits for a reader, which would freeze the program; opened
+    // without waiting, a pipe that nobody reads fails at once with the system's
+    // reason. Once open, writes wait for the reader again as usual.
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        m_writeError = QString::fromLocal8Bit(std::strerror(errno));
+        throwFileError();
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        m_writeError = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        throwFileError();
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        m_writeError = file->errorString();
+        throwFileError();
+    }
+#else
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        m_writeError = file->errorString();
+        throwFileError();
+    }
+#endif
+    m_file = std::move(file);
 }
 
 bool QtPageSurface::fileFailed()
@@ -201,8 +252,11 @@ void QtPageSurface::NextPage()
     // page has been drawn for nothing.
     if (fileFailed())
         throwFileError();
-    if (!m_device->newPage())
+    if (!m_device->newPage()) {
+        if (fileFailed())  // the finished page could not be written
+            throwFileError();
         throw RuntimeException(QStringLiteral("A new page could not be started."));
+    }
     checkPrinter(QStringLiteral("A new page could not be started."));
 }
 

@@ -26,7 +26,7 @@ class QPrinter;
 // seen: the pages go to a temporary file beside the chosen one, which replaces it
 // only once the whole job is written. A file that was there before thus stays
 // whole when the job fails. An output that is not a regular file (a device such as
-// /dev/full, a pipe) is written in place.
+// /dev/full, a pipe) is written in place; a pipe that nobody reads fails at once.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
@@ -61,11 +61,10 @@ public:
     bool CollateCopies() const override;
     bool LastPageFirst() const override;
 
-    QPrinter& Printer() const { return *m_printer; }
-
 private:
     void start();
     void openFile();
+    void openInPlace(const QString& path);
     void applyFont();
     void checkPrinter(const QString& what);
     // Records the first failure to write the output file; true once there is one.

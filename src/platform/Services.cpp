@@ -2,14 +2,20 @@
 
 #include "platform/MessageDialog.h"
 #include "platform/QtSpeaker.h"
+#include "platform/SeededRandom.h"
 #include "platform/ServiceSlot.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <random>
@@ -22,26 +28,90 @@ public:
     void GotoURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
-// QMessageBox wraps a message at about 500 pixels. Each line of the message stands
-// whole instead: the text is given at least the width of its longest line, within
-// the screen's available width.
-void keepMessageLinesWhole(QMessageBox& box)
+// The text with each stretch that offers no place to break a line and is wider
+// than width (a long file path, say) given a zero-width space between each two of
+// its characters, so that it can break anywhere.
+QString breakableWithin(const QString& text, const QFontMetrics& metrics, int width)
 {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return;
-    label->setWordWrap(false);
-    int width = label->sizeHint().width();
-    if (const QScreen* screen = box.screen())
-        width = std::min(width, screen->availableGeometry().width() - 100);
-    label->setMinimumWidth(width);
+    QString result;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (int from = 0; from < text.size();) {
+        int to = breaks.toNextBoundary();
+        if (to <= from)
+            to = int(text.size());
+        const QString stretch = text.mid(from, to - from);
+        if (metrics.horizontalAdvance(stretch) <= width) {
+            result += stretch;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stretch);
+            for (int start = 0; start < stretch.size();) {
+                int end = characters.toNextBoundary();
+                if (end <= start)
+                    end = int(stretch.size());
+                if (start > 0)
+                    result += QChar(0x200B);
+                result += stretch.mid(start, end - start);
+                start = end;
+            }
+        }
+        from = to;
+    }
+    return result;
 }
+
+// A message box whose lines each stand whole where the box can be wide enough.
+// QMessageBox on its own wraps a message at about 500 pixels, and keeps a box within
+// a limit of its own: on a screen up to 1024 pixels wide its whole width, else the
+// screen's width less 480, at most 1000 pixels. Each time the box shows, its text
+// is given the width of its longest line, as far as the box stays within that
+// limit; a longer line wraps at that width.
+class MessageBoxOfWholeLines final : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!event->spontaneous())
+            keepLinesWhole();
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    void keepLinesWhole()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* shownOn = screen();
+        if (!label || !layout() || !shownOn)
+            return;
+        const int screenWidth = shownOn->availableGeometry().width();
+        const int widestBox = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+
+        label->setMinimumWidth(0);
+        label->setWordWrap(false);
+        layout()->invalidate();
+        // What the box needs beside the text: its margins and the icon (or, where
+        // its buttons are wider than the text, more).
+        const int besideText = layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+        const int widestText = std::min(widestBox - besideText, screenWidth - 100);
+        if (widestText <= 0)
+            return;
+        // A word wider than that would be cut off: the box asks for such a word to
+        // be broken anywhere, but its text is laid out afresh with breaks between
+        // words only. Plain text is given places to break inside such a word.
+        const bool plain =
+            textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+        const QString breakable = plain ? breakableWithin(text(), label->fontMetrics(), widestText) : text();
+        if (breakable != text()) {
+            setText(breakable);
+            label->setWordWrap(false);
+        }
+        label->setMinimumWidth(std::min(label->minimumSizeHint().width(), widestText));
+    }
+};
 
 class QtDialogs final : public Dialogs {
 public:
     DialogButton ShowModal(const MessageDialog& dialog) override
     {
-        QMessageBox box;
+        MessageBoxOfWholeLines box;
         box.setWindowTitle(dialog.Title);
         box.setText(dialog.Message);
         switch (dialog.IconType) {
@@ -51,7 +121,6 @@ public:
         case 3: box.setIcon(QMessageBox::Question); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
-        keepMessageLinesWhole(box);
         QPushButton* action = box.addButton(dialog.ActionButton.Caption, QMessageBox::AcceptRole);
         action->setVisible(dialog.ActionButton.Visible);
         QPushButton* alternate = nullptr;
@@ -77,8 +146,11 @@ public:
 
     void MessageBox(const QString& text) override
     {
-        QMessageBox box;
+        MessageBoxOfWholeLines box;
         box.setWindowTitle(QGuiApplication::applicationName());
+        // The message may hold a file name or a failure's own words: shown as they
+        // are, never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
@@ -97,19 +169,10 @@ public:
     }
 };
 
-class SystemRandom final : public RandomSource {
+// The shared source, seeded anew for every run of the program.
+class SystemRandom final : public SeededRandom {
 public:
-    SystemRandom() : m_engine(std::random_device{}()) {}
-    qint64 InRange(qint64 min, qint64 max) override
-    {
-        if (max < min)
-            std::swap(min, max);
-        std::uniform_int_distribution<qint64> dist(min, max);
-        return dist(m_engine);
-    }
-
-private:
-    std::mt19937_64 m_engine;
+    SystemRandom() : SeededRandom(Mix(std::random_device{}(), std::random_device{}())) {}
 };
 
 ServiceSlot<Speaker, QtSpeaker>& speechSlot() { static ServiceSlot<Speaker, QtSpeaker> s; return s; }

@@ -9,6 +9,9 @@ namespace {
 constexpr qint64 kColumnStart[5] = {1, 16, 31, 46, 61};
 const char* const kLetters[5] = {"B", "I", "N", "G", "O"};
 constexpr qint64 kTop = 180;
+// The footer's baseline lies this far below the grid, in this text size.
+constexpr qint64 kFooterGap = 50;
+constexpr qint64 kFooterSize = 18;
 } // namespace
 
 QVector<qint64> BingoCards::GenerateAmericanBingoNumbers()
@@ -34,7 +37,14 @@ QVector<qint64> BingoCards::GenerateAmericanBingoNumbers()
 void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
 {
     const double w = g.Width();
-    const qint64 cell = Platform::Truncate(w - 72) / 5;
+    // Five cells across the page less 72 units. A page too short for that (landscape,
+    // small paper) takes the largest cell that still leaves the footer, with a text
+    // size below it for its descent, on the page. A page too short for even the
+    // letters and the footer keeps the cells of its width: no cell would fit.
+    qint64 cell = Platform::Truncate(w - 72) / 5;
+    const qint64 cellByHeight = Platform::Truncate(g.Height() - kTop - kFooterGap - kFooterSize) / 5;
+    if (cellByHeight > 0 && cellByHeight < cell)
+        cell = cellByHeight;
     const qint64 left = Platform::Truncate(w - 5 * cell) / 2;
 
     // Column letters, centred over their columns.
@@ -72,7 +82,8 @@ void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
         }
     }
 
-    g.SetTextSize(18);
+    g.SetTextSize(kFooterSize);
     g.SetBold(true);
-    g.DrawString(QStringLiteral("Card #") + QString::number(cardNumber), left, kTop + 5 * cell + 50, 0, false);
+    g.DrawString(QStringLiteral("Card #") + QString::number(cardNumber), left, kTop + 5 * cell + kFooterGap, 0,
+                 false);
 }

@@ -1,6 +1,7 @@
 // The "British Style (Modified)" card: 9 rows by 10 columns holding every number
 // from 1 to 90 once. Column c holds 9c+1 to 9c+9 in random row order. One card per
-// page, sized from the page's width only.
+// page, sized from the page's width, or from its height where the page is too short
+// for that.
 
 #include "printing/BingoCards.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 constexpr qint64 kRows = 9;
 constexpr qint64 kColumns = 10;
+constexpr qint64 kTop = 120;
+// The footer's baseline lies this far below the grid, in this text size.
+constexpr qint64 kFooterGap = 40;
+constexpr qint64 kFooterSize = 16;
 
 } // namespace
 
@@ -41,9 +46,16 @@ QVector<qint64> BingoCards::GenerateBingoNumbers()
 void BingoCards::DrawBingoCard(PageSurface& g, qint64 cardNumber)
 {
     const double w = g.Width();
-    const qint64 cell = Platform::Truncate(w - 72) / 10;
-    const qint64 left = Platform::Truncate(w - cell * 10) / 2;
-    const qint64 top = 120;
+    // Ten cells across the page less 72 units. A page too short for that (landscape,
+    // small paper) takes the largest cell that still leaves the footer, with a text
+    // size below it for its descent, on the page. A page too short for even the
+    // title and the footer keeps the cells of its width: no cell would fit.
+    qint64 cell = Platform::Truncate(w - 72) / kColumns;
+    const qint64 cellByHeight = Platform::Truncate(g.Height() - kTop - kFooterGap - kFooterSize) / kRows;
+    if (cellByHeight > 0 && cellByHeight < cell)
+        cell = cellByHeight;
+    const qint64 left = Platform::Truncate(w - cell * kColumns) / 2;
+    const qint64 top = kTop;
 
     const QString title = QStringLiteral("BINGO");
     g.SetTextSize(120);
@@ -70,8 +82,8 @@ void BingoCards::DrawBingoCard(PageSurface& g, qint64 cardNumber)
         }
     }
 
-    g.SetTextSize(16);
+    g.SetTextSize(kFooterSize);
     g.SetBold(true);
     g.DrawString(QStringLiteral("Card #") + QString::number(cardNumber), static_cast<double>(left),
-                 static_cast<double>(top + cell * 9 + 40), 0, false);
+                 static_cast<double>(top + cell * kRows + kFooterGap), 0, false);
 }

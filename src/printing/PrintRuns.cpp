@@ -3,53 +3,17 @@
 #include "platform/PageSurface.h"
 #include "platform/Printing.h"
 #include "platform/RuntimeException.h"
+#include "platform/SeededRandom.h"
 #include "platform/Services.h"
 
 #include <QPrinter>
-#include <QVector>
 
+#include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using PageRoutine = void (*)(PageSurface&, qint64);
-
-// Passes the shared random source's numbers on and keeps those of one page, so
-// that the page can be drawn again with the very same numbers: a copy of a card
-// is the same card.
-class PageDraws final : public Platform::RandomSource {
-public:
-    explicit PageDraws(Platform::RandomSource& source) : m_source(source) {}
-
-    void Record(QVector<qint64>& into)
-    {
-        m_record = &into;
-        m_replay = nullptr;
-    }
-    void Replay(const QVector<qint64>& from)
-    {
-        m_replay = &from;
-        m_record = nullptr;
-        m_next = 0;
-    }
-
-    qint64 InRange(qint64 min, qint64 max) override
-    {
-        if (m_replay)  // the page asks again for what it asked before, in the same order
-            return qBound(min, m_replay->value(m_next++, min), max);
-        const qint64 v = m_source.InRange(min, max);
-        if (m_record)
-            m_record->append(v);
-        return v;
-    }
-
-private:
-    Platform::RandomSource& m_source;
-    QVector<qint64>* m_record = nullptr;
-    const QVector<qint64>* m_replay = nullptr;
-    qsizetype m_next = 0;
-};
 
 // Puts a random source in force for one scope and then the one before it again.
 class RandomInForce {
@@ -77,7 +41,7 @@ void forEachPage(qint64 count, bool reversed, F f)
 // One print run: a fresh printer at 300 dpi, the printer dialog, then count pages,
 // numbered from 1, each drawn by drawPage on a sheet of its own, page 1 first unless
 // the dialog asked for the last page first. Copies that the printer leaves to the
-// program are made here: a copy of a page is drawn again from the same numbers. A
+// program are made here: a copy of a page is drawn again with the same numbers. A
 // failure while pages are drawn ends the run with one message box; a cancelled
 // dialog ends it silently.
 void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
@@ -100,35 +64,27 @@ void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
         if (copies <= 1) {
             forEachPage(count, reversed, sheet);
         } else {
-            PageDraws draws(Platform::Random());
-            RandomInForce inForce(&draws);
+            // Every copy of a page is the same card: each page draws its numbers
+            // from a generator of its own, seeded from one number the run takes
+            // from the shared source and the page number. So a copy draws its page
+            // again without anything being kept, however many pages there are.
+            const quint64 runSeed = static_cast<quint64>(Platform::Random().InRange(
+                std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+            auto sheetOfCopy = [&](qint64 page) {
+                Platform::SeededRandom pageRandom(
+                    Platform::SeededRandom::Mix(runSeed, static_cast<quint64>(page)));
+                RandomInForce inForce(&pageRandom);
+                sheet(page);
+            };
             if (g->CollateCopies()) {
-                // 1 2 3, 1 2 3: every page's numbers are kept for the copies.
-                std::vector<QVector<qint64>> kept;
-                for (int copy = 1; copy <= copies; ++copy) {
-                    qint64 index = 0;
-                    forEachPage(count, reversed, [&](qint64 page) {
-                        if (copy == 1) {
-                            kept.emplace_back();
-                            draws.Record(kept.back());
-                        } else {
-                            draws.Replay(kept[static_cast<size_t>(index)]);
-                        }
-                        ++index;
-                        sheet(page);
-                    });
-                }
+                // 1 2 3, 1 2 3
+                for (int copy = 1; copy <= copies; ++copy)
+                    forEachPage(count, reversed, sheetOfCopy);
             } else {
-                // 1 1, 2 2, 3 3: one page's numbers at a time.
+                // 1 1, 2 2, 3 3
                 forEachPage(count, reversed, [&](qint64 page) {
-                    QVector<qint64> numbers;
-                    for (int copy = 1; copy <= copies; ++copy) {
-                        if (copy == 1)
-                            draws.Record(numbers);
-                        else
-                            draws.Replay(numbers);
-                        sheet(page);
-                    }
+                    for (int copy = 1; copy <= copies; ++copy)
+                        sheetOfCopy(page);
                 });
             }
         }
