@@ -40,8 +40,14 @@ public:
         auto* buttons = findChild<QDialogButtonBox*>();
         auto* fileName = findChild<QLineEdit*>(QStringLiteral("filename"));
         const bool canCheck = QPrintDialog::staticMetaObject.indexOfMethod("_q_checkFields()") >= 0;
-        if (!buttons || !fileName || !canCheck)
-            return;  // another toolkit version: its own check stays in place
+        if (!buttons || !fileName || !canCheck) {
+            // Another toolkit version: its own check stays in place. Said once a run.
+            static bool warned = false;
+            if (!warned)
+                qWarning("Printer dialog: its output-file check could not be found, so a pipe nobody reads freezes it");
+            warned = true;
+            return;
+        }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
             if (fileName->isEnabled() && isDeviceOrPipe(fileName->text()))
