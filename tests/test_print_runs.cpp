@@ -901,6 +901,12 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
         }
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        auto inodeOf = [](const QString& file) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        const ino_t inode = inodeOf(path);
+        QVERIFY(inode != 0);
         const bool root = ::geteuid() == 0;
         if (root) {
             // Owned by root and 755 all the way down, as a shared folder of another user's.
@@ -938,7 +944,7 @@ private slots:
         }
         QCOMPARE(PdfText::PageCount(path), 3);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
-        QVERIFY(root ? QFileInfo(path).ownerId() == 0 : true);  // the same file, written in place
+        QCOMPARE(inodeOf(path), inode);  // the same file, written in place
     }
 };
 

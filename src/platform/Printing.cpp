@@ -4,21 +4,12 @@
 #include "platform/QtPageSurface.h"
 
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace Platform {
 namespace {
-
-// Whether a path names something that is written where it is, not a file to
-// replace: a device or a pipe.
-bool isDeviceOrPipe(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
-}
 
 // The system's printer dialog without a choice of pages: every page is drawn
 // afresh from random numbers and the card count says how many, so there are no
@@ -50,7 +41,7 @@ public:
         }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
-            if (fileName->isEnabled() && isDeviceOrPipe(fileName->text()))
+            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(fileName->text()))
                 accept();
             else
                 QMetaObject::invokeMethod(this, "_q_checkFields");

@@ -30,7 +30,7 @@ QtPageSurface::QtPageSurface(std::shared_ptr<QPrinter> printer)
 QtPageSurface::~QtPageSurface()
 {
     // Pages drawn so far form the job, also after a failure; a file that could not
-    // be written whole leaves the one that was there before untouched.
+    // be written whole does not replace the one that was there before.
     endJob();
 }
 
@@ -52,12 +52,17 @@ void QtPageSurface::start()
     m_fontDirty = true;
 }
 
+bool QtPageSurface::WrittenInPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 void QtPageSurface::openFile()
 {
     const QString path = m_printer->outputFileName();
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        openInPlace(path);  // a device or a pipe: nothing to replace
+    if (WrittenInPlace(path)) {
+        openInPlace(path);
     } else {
         // The pages go to a temporary file that replaces the chosen one once the
         // job is whole. Replacing gives the file a new inode, and the owner and

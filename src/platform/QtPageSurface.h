@@ -25,12 +25,17 @@ class QPrinter;
 // page layout and resolution onto a file of our own, so that write failures are
 // seen: the pages go to a temporary file beside the chosen one, which replaces it
 // only once the whole job is written. A file that was there before thus stays
-// whole when the job fails. An output that is not a regular file (a device such as
+// whole when the job fails, unless no temporary file could be made beside it and
+// it was written in place. An output that is not a regular file (a device such as
 // /dev/full, a pipe) is written in place; a pipe that nobody reads fails at once.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
     ~QtPageSurface() override;
+
+    // Whether an output file is written where it is rather than replaced: a device
+    // or a pipe.
+    static bool WrittenInPlace(const QString& path);
 
     QtPageSurface(const QtPageSurface&) = delete;
     QtPageSurface& operator=(const QtPageSurface&) = delete;
