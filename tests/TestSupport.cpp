@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/Startup.h"
 #include "platform/DesktopWindow.h"
 
 #include <QApplication>
@@ -34,7 +35,12 @@ int RunTests(QObject* testObject, int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every test program runs with doubles in place: nothing speaks or blocks.
     Doubles();
+    PrepareProcess();
     App app(argc, argv);
     app.SetAllowAutoQuit(false);
+    // A run with the toolkit's plugins hidden: what the program does must not rest
+    // on what a plugin does to the process (the platform's own is loaded by now).
+    if (qEnvironmentVariableIsSet("TAVREL_WITHOUT_PLUGINS"))
+        QCoreApplication::setLibraryPaths({});
     return QTest::qExec(testObject, argc, argv);
 }
