@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -163,6 +164,13 @@ bool QtPageSurface::replaceOutput(const QString& temporary)
     QFile target(path);
     if (!pages.open(QIODevice::ReadOnly)) {
         m_writeError = pages.errorString();
+        return false;
+    }
+    // Emptied first, the old file would be lost to a disk too full to take the
+    // pages a second time while the temporary file still holds them.
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && pages.size() - QFileInfo(path).size() > disk.bytesAvailable()) {
+        m_writeError = QString::fromLocal8Bit(std::strerror(ENOSPC));
         return false;
     }
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
