@@ -33,6 +33,11 @@ int RunTests(QObject* testObject, int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The suite's own fonts, as CTest gives them, for a test program started by
+    // hand: the tests measure the fonts the program is laid out for, not the ones
+    // the machine prefers (see tests/fonts.conf.in).
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", TAVREL_TEST_FONTCONFIG_FILE);
     // Every test program runs with doubles in place: nothing speaks or blocks.
     Doubles();
     PrepareProcess();
