@@ -22,8 +22,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -818,6 +821,12 @@ private slots:
     // once, without the dialog's own check of the file, which would wait for a
     // reader and freeze the program, or end the reader before the run comes. The
     // run then reports that nobody reads the pipe, or writes the job to its reader.
+    //
+    // Should that check come back, the test fails and says what it did: Print is
+    // clicked from a queued call, so the timer answers any box the check asks
+    // while Print is still being handled, and a pipe that nobody reads gets a late
+    // reader when Print has not come back after a few seconds, which ends the
+    // check's wait.
     void realDialogTakesAPipe_data()
     {
         QTest::addColumn<bool>("reader");
@@ -833,38 +842,96 @@ private slots:
         std::unique_ptr<PipeReader> pipe;
         if (reader)
             pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
+
+        // Opens the pipe for reading, and reads it, if the run is not over a while
+        // after Print: a wait for a reader then ends.
+        struct LateReader {
+            std::mutex mutex;
+            std::condition_variable over;
+            bool done = false;
+            std::unique_ptr<PipeReader> reader;
+            std::thread thread;
+            void start(const QString& pipePath, std::chrono::milliseconds after)
+            {
+                thread = std::thread([this, pipePath, after] {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    if (!over.wait_for(lock, after, [this] { return done; }))
+                        reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
+                });
+            }
+            // Whether the reader had to come.
+            bool came()
+            {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    done = true;
+                }
+                over.notify_all();
+                if (thread.joinable())
+                    thread.join();
+                return reader != nullptr;
+            }
+            ~LateReader() { came(); }
+        } late;
+        constexpr std::chrono::seconds kLateAfter(5);
+
         Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
         QStringList questions;  // any box the dialog asks besides
-        bool printPressed = false;
+        bool printPressed = false, printReturned = false, stayedOpen = false;
         QTimer answer;
         answer.setInterval(0);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 questions.append(box->text());
-                box->reject();
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();  // "Do you want to overwrite it?"
+                else
+                    box->reject();
             } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                if (printReturned) {
+                    stayedOpen = true;  // still open after Print: not taken
+                    return dialog->reject();
+                }
                 if (printPressed)
-                    return dialog->reject();  // still open after Print: not taken
+                    return;  // Print is still being handled
                 auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
                 if (!fileName || !buttons)
                     return dialog->reject();
                 fileName->setText(path);  // as if typed
                 printPressed = true;
-                buttons->button(QDialogButtonBox::Ok)->click();
+                if (!reader)
+                    late.start(path, kLateAfter);
+                QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [print, &printReturned] {
+                        print->click();
+                        printReturned = true;
+                    },
+                    Qt::QueuedConnection);
             }
         });
         answer.start();
         BingoCards::Instance()->PrintAmericanBingoCards(2);
         answer.stop();
+        const bool waitedForReader = late.came();
         Platform::SetPrinterDialogs(before);
         CloseAllWindows();
         if (pipe)
             pipe->finish();
 
         QVERIFY(printPressed);
-        QCOMPARE(questions, QStringList());
+        QStringList happened;
+        if (waitedForReader)
+            happened.append(QStringLiteral("Print waited for a reader of the pipe, for %1 s until one came")
+                                .arg(kLateAfter.count()));
+        for (const QString& question : std::as_const(questions))
+            happened.append(QStringLiteral("Qt's own check showed a box: \"%1\"").arg(question));
+        if (stayedOpen)
+            happened.append(QStringLiteral("the dialog stayed open after Print"));
+        QVERIFY2(happened.isEmpty(), qPrintable(happened.join(QStringLiteral("; "))));
         if (reader) {
             QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             QVERIFY(pipe->received.startsWith("%PDF-"));
