@@ -216,10 +216,10 @@ private slots:
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
-    // Copies and page order that the printer leaves to the run: a copy of a card is
-    // drawn again with the same numbers, collated or not, and a reversed job starts
-    // with the last card. One copy draws from the shared source; with more, the run
-    // takes one seed from it and nothing else, whatever the count.
+    // Copies and page order that the printer leaves to the run, as the user sees
+    // them: every copy of a card is the same card, drawn alike; different cards,
+    // and the same card in another run, have other numbers; collated or not, a
+    // reversed job starts with the last card. The shared source is the real one.
     void copiesAndOrder_data()
     {
         QTest::addColumn<int>("copies");
@@ -230,9 +230,11 @@ private slots:
         QTest::newRow("one copy, reversed") << 1 << true << true << QList<int>{3, 2, 1};
         QTest::newRow("two copies, collated") << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
         QTest::newRow("two copies, not collated") << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("two copies, collated, reversed") << 2 << true << true << QList<int>{3, 2, 1, 3, 2, 1};
         QTest::newRow("three copies, collated, reversed")
             << 3 << true << true << QList<int>{3, 2, 1, 3, 2, 1, 3, 2, 1};
         QTest::newRow("two copies, not collated, reversed") << 2 << false << true << QList<int>{3, 3, 2, 2, 1, 1};
+        QTest::newRow("three copies, not collated") << 3 << false << false << QList<int>{1, 1, 1, 2, 2, 2, 3, 3, 3};
     }
     void copiesAndOrder()
     {
@@ -240,13 +242,6 @@ private slots:
         QFETCH(bool, collate);
         QFETCH(bool, reversed);
         QFETCH(QList<int>, sheets);
-        // Three different cards' worth of draws: card j takes (r + j) mod 15 in every column.
-        QVector<qint64> draws;
-        for (int j = 0; j < 3; ++j)
-            for (int c = 0; c < 5; ++c)
-                for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
-                    draws.append((r + j) % 15);
-        FedRandom random(copies > 1 ? QVector<qint64>{-0x1234567890LL} : draws);
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [&] {
             auto g = std::make_shared<RecordingSurface>();
@@ -257,32 +252,67 @@ private slots:
         };
         PrinterDialogsScope scope(&dialogs);
         BingoCards::Instance()->PrintAmericanBingoCards(3);
+        BingoCards::Instance()->PrintAmericanBingoCards(3);
         CloseAllWindows();
-
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
-        QVERIFY(random.allUsed());
-        if (copies > 1) {
-            QCOMPARE(random.seq.requests.size(), qsizetype(1));
-            QVERIFY(random.allRequests(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
-        }
-        const RecordingSurface& g = *dialogs.surfaces.at(0);
-        QCOMPARE(newPages(g), int(sheets.size()) - 1);
-        QMap<int, QStringList> onSheet;
-        for (const auto& op : g.strings())
-            onSheet[op.page].append(op.text);
-        QCOMPARE(onSheet.size(), sheets.size());
-        QMap<int, QStringList> card;  // the texts of each card number, as first drawn
-        for (int i = 0; i < sheets.size(); ++i) {
-            const QStringList& texts = onSheet.value(i);
-            QCOMPARE(texts.value(texts.size() - 1), QStringLiteral("Card #%1").arg(sheets.at(i)));
-            if (card.contains(sheets.at(i))) {
-                QCOMPARE(texts, card.value(sheets.at(i)));  // a copy: the same card
-            } else {
-                for (const QStringList& other : std::as_const(card))
-                    QVERIFY(texts.mid(5, 25) != other.mid(5, 25));  // another card: other numbers
-                card.insert(sheets.at(i), texts);
+        QCOMPARE(dialogs.surfaces.size(), qsizetype(2));
+
+        // Each sheet as drawn: every outline and text with its place and size.
+        auto drawnSheets = [](const RecordingSurface& g) {
+            QList<QStringList> out(1);
+            for (const auto& op : g.ops) {
+                if (op.kind == RecordingSurface::Op::NewPage)
+                    out.append(QStringList());
+                else
+                    out.last().append(QStringLiteral("%1 %2,%3 %4x%5 size %6 pen %7%8")
+                                          .arg(op.text).arg(op.x).arg(op.y).arg(op.w).arg(op.h)
+                                          .arg(op.textSize).arg(op.penWidth).arg(op.bold ? " bold" : ""));
             }
+            return out;
+        };
+        auto numbersOn = [](const RecordingSurface& g, int sheet) {
+            QStringList out;
+            for (const auto& op : g.strings())
+                if (op.page == sheet && QRegularExpression(QStringLiteral("^\\d+$")).match(op.text).hasMatch())
+                    out.append(op.text);
+            return out;
+        };
+        QList<QMap<int, QStringList>> cardsOfRun;  // the numbers of each card, by run
+        for (const auto& g : std::as_const(dialogs.surfaces)) {
+            const QList<QStringList> drawn = drawnSheets(*g);
+            QCOMPARE(drawn.size(), sheets.size());
+            QList<int> order;
+            for (int i = 0; i < drawn.size(); ++i) {
+                const QString footer = drawn.at(i).value(drawn.at(i).size() - 1);
+                order.append(footer.startsWith(QLatin1String("Card #")) ? footer.mid(6).section(u' ', 0, 0).toInt()
+                                                                        : 0);
+            }
+            QCOMPARE(order, sheets);
+            QMap<int, int> first;  // card number -> the sheet it was first drawn on
+            QMap<int, QStringList> cards;
+            for (int i = 0; i < sheets.size(); ++i) {
+                const int card = sheets.at(i);
+                if (first.contains(card)) {
+                    QVERIFY2(drawn.at(i) == drawn.at(first.value(card)),
+                             qPrintable(QStringLiteral("sheet %1 is not a copy of sheet %2: %3 | %4")
+                                            .arg(i + 1).arg(first.value(card) + 1)
+                                            .arg(numbersOn(*g, i).join(u' '), numbersOn(*g, first.value(card)).join(u' '))));
+                    continue;
+                }
+                const QStringList numbers = numbersOn(*g, i);
+                QCOMPARE(numbers.size(), 24);
+                for (auto other = cards.cbegin(); other != cards.cend(); ++other)
+                    QVERIFY2(numbers != other.value(),
+                             qPrintable(QStringLiteral("cards %1 and %2 have the same numbers: %3")
+                                            .arg(other.key()).arg(card).arg(numbers.join(u' '))));
+                first.insert(card, i);
+                cards.insert(card, numbers);
+            }
+            cardsOfRun.append(cards);
         }
+        for (int card : cardsOfRun.at(0).keys())
+            QVERIFY2(cardsOfRun.at(0).value(card) != cardsOfRun.at(1).value(card),
+                     qPrintable(QStringLiteral("card %1 has the same numbers in the next run").arg(card)));
     }
 
     // Every run starts from a fresh printer at 300 dpi and numbers from 1 again.
