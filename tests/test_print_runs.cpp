@@ -24,7 +24,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -1019,15 +1021,40 @@ private slots:
             env.insert(QStringLiteral("HOME"), dir.path());
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
             child.setProcessEnvironment(env);
+            // The child becomes user 65534 before it starts. Where root may not
+            // change user (no CAP_SETUID or CAP_SETGID: EPERM) or there is no such
+            // user (a user namespace that does not map it: EINVAL), it says which
+            // call failed and ends with kCannotChangeUser, and the test is skipped;
+            // any other failure fails it.
+            constexpr int kCannotChangeUser = 125;
             child.setChildProcessModifier([] {
                 constexpr uid_t nobody = 65534;
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                    ::_exit(125);
+                const char* call = ::setgroups(0, nullptr) != 0 ? "setgroups"
+                                   : ::setgid(nobody) != 0     ? "setgid"
+                                   : ::setuid(nobody) != 0     ? "setuid"
+                                                               : nullptr;
+                if (!call)
+                    return;
+                const int error = errno;
+                // Between fork and exec: plain writes only.
+                auto say = [](const char* text) {
+                    const ssize_t written = ::write(STDERR_FILENO, text, std::strlen(text));
+                    (void)written;
+                };
+                say("cannot change user: ");
+                say(call);
+                say(error == EPERM ? " failed with EPERM" : error == EINVAL ? " failed with EINVAL" : " failed");
+                ::_exit(error == EPERM || error == EINVAL ? kCannotChangeUser : 126);
             });
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start();
             QVERIFY(child.waitForFinished(kEventWaitMs));
             const QByteArray output = child.readAll();
+            if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotChangeUser &&
+                output.startsWith("cannot change user: "))
+                QSKIP(qPrintable(QStringLiteral("runs as root but cannot become user 65534 (%1), which the "
+                                                "unprivileged printing needs")
+                                     .arg(QString::fromLocal8Bit(output.mid(20)))));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         } else {
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
