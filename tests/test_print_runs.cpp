@@ -295,10 +295,11 @@ private slots:
             for (int i = 0; i < sheets.size(); ++i) {
                 const int card = sheets.at(i);
                 if (first.contains(card)) {
-                    QVERIFY2(drawn.at(i) == drawn.at(first.value(card)),
+                    const int original = first.value(card);
+                    QVERIFY2(drawn.at(i) == drawn.at(original),
                              qPrintable(QStringLiteral("sheet %1 is not a copy of sheet %2: %3 | %4")
-                                            .arg(i + 1).arg(first.value(card) + 1)
-                                            .arg(numbersOn(*g, i).join(u' '), numbersOn(*g, first.value(card)).join(u' '))));
+                                            .arg(i + 1).arg(original + 1)
+                                            .arg(numbersOn(*g, i).join(u' '), numbersOn(*g, original).join(u' '))));
                     continue;
                 }
                 const QStringList numbers = numbersOn(*g, i);
