@@ -1,35 +1,7 @@
 // Printing benchmark: American cards into a PDF file through the program's page
 // loop (print run, page surface, card drawing) side by side with a bare QPainter
-// loop that draws the same rectangles and texts on the same printer.
-//
-//   bench_printing                 runs both loops for several counts, each run in
-//                                  a fresh process, and prints a table; then the
-//                                  same for 1,000 pages of British tickets and of
-//                                  British Style (Modified) cards. The two loops
-//                                  run in turns (bare, ours, bare, ours...), and
-//                                  each pair gives a ratio, so that a change in the
-//                                  machine's load falls on both alike
-//   bench_printing styles          only the British tickets and modified cards
-//   bench_printing copies [N]      peak memory of the program's runs of each kind
-//                                  with two copies collated beside one copy, at N
-//                                  and 10 N pages a copy (N is 2,000 unless given),
-//                                  written to /dev/null
-//   bench_printing runs R [window] [empty-cache]
-//                                  R print runs of 100 American cards into a PDF
-//                                  file in this one process, with the resident and
-//                                  the heap memory after each; with "window", each
-//                                  run is a press of Print in a fresh print window,
-//                                  which closes after the run as it does for the
-//                                  user; without it, one window does every run.
-//                                  With "empty-cache", the memory once more after
-//                                  Qt's pixmap cache is emptied. The process ends
-//                                  right after, without tearing down, so that what
-//                                  heaptrack reports as leaked is what was live then
-//   bench_printing ours|bare N F [C]
-//                                  one run: N cards into the PDF file F (C copies,
-//                                  collated, for the program's run)
-//   bench_printing tickets|tickets-bare|modified|modified-bare N F [C]
-//                                  one run: N pages of that style into F
+// loop that draws the same rectangles and texts on the same printer. Its modes are
+// in kUsage below ("bench_printing --help" prints them).
 
 #include "PrintingDoubles.h"
 #include "app/App.h"
@@ -53,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #ifdef __GLIBC__
@@ -60,6 +33,61 @@
 #endif
 
 namespace {
+
+const char kUsage[] = R"(usage:
+  bench_printing                 runs both loops for several counts, each run in
+                                 a fresh process, and prints a table; then the
+                                 same for 1,000 pages of British tickets and of
+                                 British Style (Modified) cards. The two loops
+                                 run in turns (bare, ours, bare, ours...), and
+                                 each pair gives a ratio, so that a change in the
+                                 machine's load falls on both alike
+  bench_printing styles          only the British tickets and modified cards
+  bench_printing copies [N] [uncollated]
+                                 peak memory of the program's runs of each kind
+                                 with two copies, collated (or with "uncollated"
+                                 not), beside one copy, at N and 10 N pages a
+                                 copy (N is 2,000 unless given), written to
+                                 /dev/null
+  bench_printing runs R [window] [empty-cache]
+                                 R print runs of 100 American cards into a PDF
+                                 file in this one process, with the resident and
+                                 the heap memory after each; with "window", each
+                                 run is a press of Print in a fresh print window,
+                                 which closes after the run as it does for the
+                                 user; without it, one window does every run.
+                                 With "empty-cache", the memory once more after
+                                 Qt's pixmap cache is emptied. The process ends
+                                 right after, without tearing down, so that what
+                                 heaptrack reports as leaked is what was live then
+  bench_printing ours|tickets|modified N F [C [uncollated]]
+                                 one run of the program's loop: N American cards,
+                                 pages of tickets or modified cards into the PDF
+                                 file F, in C copies (collated unless
+                                 "uncollated"); prints seconds=, peak_kb= and
+                                 bytes=
+  bench_printing bare|tickets-bare|modified-bare N F
+                                 one run of the bare loop of that style
+  bench_printing --help          this text
+)";
+
+// The usage on stderr after what was wrong, for a command line it cannot run.
+int usageError(const QString& problem)
+{
+    std::fprintf(stderr, "bench_printing: %s\n\n%s", qPrintable(problem), kUsage);
+    return 2;
+}
+
+// A whole number from min to max, or false.
+bool readNumber(const QString& text, qint64 min, qint64 max, qint64* out)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return false;
+    *out = value;
+    return true;
+}
 
 // A size in kB from /proc/self/status ("VmHWM", "VmRSS"...), or -1.
 long statusKilobytes(const QByteArray& field)
@@ -174,15 +202,16 @@ void setUpPrinter(QPrinter& printer, const QString& path)
 }
 
 // The program's loop: a print run with the system dialog replaced by the PDF
-// choice, and copies collated when more than one is asked for.
-void printThroughProgram(void (BingoCards::*run)(qint64), qint64 count, const QString& path, int copies)
+// choice, and copies, collated or not, when more than one is asked for.
+void printThroughProgram(void (BingoCards::*run)(qint64), qint64 count, const QString& path, int copies,
+                         bool collate)
 {
     PdfPrinterDialogs pdf;
     pdf.path = path;
     if (copies > 1)
-        pdf.choose = [copies](QPrinter& printer) {
+        pdf.choose = [copies, collate](QPrinter& printer) {
             printer.setCopyCount(copies);
-            printer.setCollateCopies(true);
+            printer.setCollateCopies(collate);
         };
     PrinterDialogsScope scope(&pdf);
     (BingoCards::Instance()->*run)(count);
@@ -386,11 +415,15 @@ struct Result {
     qint64 bytes = 0;
 };
 
-Result runChild(const QString& mode, int count, const QString& path, int copies = 1)
+Result runChild(const QString& mode, int count, const QString& path, int copies = 1, bool collate = true)
 {
+    QStringList args{mode, QString::number(count), path};
+    if (copies > 1)
+        args.append(QString::number(copies));
+    if (copies > 1 && !collate)
+        args.append(QStringLiteral("uncollated"));
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {mode, QString::number(count), path, QString::number(copies)});
+    child.start(QCoreApplication::applicationFilePath(), args);
     child.waitForFinished(-1);
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     Result r;
@@ -461,77 +494,56 @@ void printRatios(const QString& label, const Pairs& pairs)
                 pairs.peak.median, pairs.peak.max);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// One run of a loop in this process, with its measures on stdout.
+int singleRun(const QString& mode, qint64 count, const QString& path, int copies, bool collate)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
-    app.SetAllowAutoQuit(false);
-    const QStringList args = app.arguments();
+    QElapsedTimer timer;
+    timer.start();
+    if (mode == QLatin1String("ours"))
+        printThroughProgram(&BingoCards::PrintAmericanBingoCards, count, path, copies, collate);
+    else if (mode == QLatin1String("bare"))
+        printBare(count, path);
+    else if (mode == QLatin1String("tickets"))
+        printThroughProgram(&BingoCards::PrintBritishBingoTickets, count, path, copies, collate);
+    else if (mode == QLatin1String("tickets-bare"))
+        printTicketsBare(count, path);
+    else if (mode == QLatin1String("modified"))
+        printThroughProgram(&BingoCards::PrintBingoCards, count, path, copies, collate);
+    else
+        printModifiedBare(count, path);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("seconds=%.4f peak_kb=%ld bytes=%lld\n", seconds, peakKilobytes(),
+                static_cast<long long>(QFileInfo(path).size()));
+    return 0;
+}
 
-    if (args.size() >= 3 && args.at(1) == QLatin1String("runs")) {
-        const QStringList flags = args.mid(3);
-        printRuns(args.at(2).toInt(), flags.contains(QLatin1String("window")),
-                  flags.contains(QLatin1String("empty-cache")));
-        // No tear-down: what a heap profiler finds still allocated at the end is then
-        // what the runs left behind (compare 10 runs with 100).
-        std::fflush(stdout);
-        std::_Exit(0);
-    }
-
-    if (args.size() == 4 || args.size() == 5) {
-        const QString mode = args.at(1), path = args.at(3);
-        const int count = args.at(2).toInt();
-        const int copies = args.size() == 5 ? args.at(4).toInt() : 1;
-        QElapsedTimer timer;
-        timer.start();
-        if (mode == QLatin1String("ours"))
-            printThroughProgram(&BingoCards::PrintAmericanBingoCards, count, path, copies);
-        else if (mode == QLatin1String("bare"))
-            printBare(count, path);
-        else if (mode == QLatin1String("tickets"))
-            printThroughProgram(&BingoCards::PrintBritishBingoTickets, count, path, copies);
-        else if (mode == QLatin1String("tickets-bare"))
-            printTicketsBare(count, path);
-        else if (mode == QLatin1String("modified"))
-            printThroughProgram(&BingoCards::PrintBingoCards, count, path, copies);
-        else if (mode == QLatin1String("modified-bare"))
-            printModifiedBare(count, path);
-        else
-            return 2;
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        std::printf("seconds=%.4f peak_kb=%ld bytes=%lld\n", seconds, peakKilobytes(),
-                    static_cast<long long>(QFileInfo(path).size()));
-        return 0;
-    }
-
-    if (args.size() >= 2 && args.at(1) == QLatin1String("copies")) {
-        // Two copies collated draw every page of the first copy again for the second
-        // with the same numbers; what that holds shows as peak memory above the one
-        // copy of the same count. A device is written in place, so /dev/null takes
-        // the output without filling the disk.
-        const int small = args.size() >= 3 ? args.at(2).toInt() : 2000;
-        const QString null = QStringLiteral("/dev/null");
-        const char* kinds[3][2] = {{"american", "ours"}, {"tickets", "tickets"}, {"modified", "modified"}};
-        std::printf("%-9s  %10s  %11s  %11s  %13s  %11s  %11s\n", "kind", "pages/copy", "1 copy MB",
-                    "2 copies MB", "difference MB", "1 copy s", "2 copies s");
-        for (const auto& kind : kinds) {
-            for (int count : {small, 10 * small}) {
-                const Result one = runChild(QString::fromLatin1(kind[1]), count, null, 1);
-                const Result two = runChild(QString::fromLatin1(kind[1]), count, null, 2);
-                std::printf("%-9s  %10d  %11.1f  %11.1f  %13.1f  %11.2f  %11.2f\n", kind[0], count, one.peakKb / 1024.0,
-                            two.peakKb / 1024.0, (two.peakKb - one.peakKb) / 1024.0, one.seconds, two.seconds);
-                std::fflush(stdout);
-            }
+// Two copies draw every page of the first copy again for the second with the same
+// numbers; what that holds shows as peak memory above the one copy of the same
+// count. A device is written in place, so /dev/null takes the output without
+// filling the disk.
+void copiesTable(int small, bool collate)
+{
+    const QString null = QStringLiteral("/dev/null");
+    const char* kinds[3][2] = {{"american", "ours"}, {"tickets", "tickets"}, {"modified", "modified"}};
+    std::printf("%-9s  %10s  %11s  %11s  %13s  %11s  %11s\n", "kind", "pages/copy", "1 copy MB",
+                collate ? "2 copies MB" : "2 uncoll MB", "difference MB", "1 copy s",
+                collate ? "2 copies s" : "2 uncoll s");
+    for (const auto& kind : kinds) {
+        for (int count : {small, 10 * small}) {
+            const Result one = runChild(QString::fromLatin1(kind[1]), count, null, 1);
+            const Result two = runChild(QString::fromLatin1(kind[1]), count, null, 2, collate);
+            std::printf("%-9s  %10d  %11.1f  %11.1f  %13.1f  %11.2f  %11.2f\n", kind[0], count, one.peakKb / 1024.0,
+                        two.peakKb / 1024.0, (two.peakKb - one.peakKb) / 1024.0, one.seconds, two.seconds);
+            std::fflush(stdout);
         }
-        return 0;
     }
+}
 
+// The default benchmark, or with stylesOnly only its British styles.
+void loopsTable(bool stylesOnly)
+{
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
-    const bool stylesOnly = args.size() == 2 && args.at(1) == QLatin1String("styles");
 
     if (!stylesOnly) {
         const int counts[] = {0, 250, 500, 1000, 2000};
@@ -566,5 +578,86 @@ int main(int argc, char** argv)
         printRatios(QString::fromLatin1(style[2]).leftJustified(9), pairs);
         std::fflush(stdout);
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    app.SetAllowAutoQuit(false);
+    const QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
+    constexpr qint64 kMaxCount = std::numeric_limits<int>::max();
+
+    if (mode == QLatin1String("--help") || mode == QLatin1String("-h") || mode == QLatin1String("help")) {
+        if (args.size() > 1)
+            return usageError(QStringLiteral("%1 takes nothing after it").arg(mode));
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    if (args.isEmpty() || mode == QLatin1String("styles")) {
+        if (args.size() > 1)
+            return usageError(QStringLiteral("styles takes nothing after it"));
+        loopsTable(!args.isEmpty());
+        return 0;
+    }
+
+    if (mode == QLatin1String("copies")) {
+        QStringList rest = args.mid(1);
+        qint64 small = 2000;
+        if (!rest.isEmpty() && rest.first() != QLatin1String("uncollated")) {
+            const QString n = rest.takeFirst();
+            if (!readNumber(n, 1, kMaxCount / 10, &small))
+                return usageError(QStringLiteral("copies: N must be a whole number from 1 to %1, not \"%2\"")
+                                      .arg(kMaxCount / 10).arg(n));
+        }
+        const bool collate = !(!rest.isEmpty() && rest.first() == QLatin1String("uncollated"));
+        if (!collate)
+            rest.removeFirst();
+        if (!rest.isEmpty())
+            return usageError(QStringLiteral("copies: unexpected \"%1\"").arg(rest.first()));
+        copiesTable(int(small), collate);
+        return 0;
+    }
+
+    if (mode == QLatin1String("runs")) {
+        qint64 runs = 0;
+        if (!readNumber(args.value(1), 1, kMaxCount, &runs))
+            return usageError(
+                QStringLiteral("runs: R must be a whole number from 1 up, not \"%1\"").arg(args.value(1)));
+        const QStringList flags = args.mid(2);
+        for (const QString& flag : flags)
+            if (flag != QLatin1String("window") && flag != QLatin1String("empty-cache"))
+                return usageError(QStringLiteral("runs: unknown option \"%1\"").arg(flag));
+        printRuns(int(runs), flags.contains(QLatin1String("window")), flags.contains(QLatin1String("empty-cache")));
+        // No tear-down: what a heap profiler finds still allocated at the end is then
+        // what the runs left behind (compare 10 runs with 100).
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    const QStringList programModes = {QStringLiteral("ours"), QStringLiteral("tickets"), QStringLiteral("modified")};
+    const QStringList bareModes = {QStringLiteral("bare"), QStringLiteral("tickets-bare"),
+                                   QStringLiteral("modified-bare")};
+    const bool program = programModes.contains(mode);
+    if (!program && !bareModes.contains(mode))
+        return usageError(QStringLiteral("unknown mode \"%1\"").arg(mode));
+    const int most = program ? 5 : 3;  // mode N F, and for the program's loop C and "uncollated"
+    if (args.size() < 3 || args.size() > most)
+        return usageError(QStringLiteral("%1 takes N and F%2")
+                              .arg(mode, program ? QStringLiteral(", then C and \"uncollated\"") : QString()));
+    qint64 count = 0, copies = 1;
+    if (!readNumber(args.at(1), 0, kMaxCount, &count))
+        return usageError(QStringLiteral("%1: N must be a whole number from 0 up, not \"%2\"").arg(mode, args.at(1)));
+    if (args.at(2).isEmpty())
+        return usageError(QStringLiteral("%1: F must name a file").arg(mode));
+    if (args.size() >= 4 && !readNumber(args.at(3), 1, kMaxCount, &copies))
+        return usageError(QStringLiteral("%1: C must be a whole number from 1 up, not \"%2\"").arg(mode, args.at(3)));
+    if (args.size() == 5 && args.at(4) != QLatin1String("uncollated"))
+        return usageError(QStringLiteral("%1: unexpected \"%2\"").arg(mode, args.at(4)));
+    return singleRun(mode, count, args.at(2), int(copies), args.size() < 5);
 }

@@ -22,8 +22,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -213,10 +218,10 @@ private slots:
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
     }
 
-    // Copies and page order that the printer leaves to the run: a copy of a card is
-    // drawn again with the same numbers, collated or not, and a reversed job starts
-    // with the last card. One copy draws from the shared source; with more, the run
-    // takes one seed from it and nothing else, whatever the count.
+    // Copies and page order that the printer leaves to the run, as the user sees
+    // them: every copy of a card is the same card, drawn alike; different cards,
+    // and the same card in another run, have other numbers; collated or not, a
+    // reversed job starts with the last card. The shared source is the real one.
     void copiesAndOrder_data()
     {
         QTest::addColumn<int>("copies");
@@ -227,9 +232,11 @@ private slots:
         QTest::newRow("one copy, reversed") << 1 << true << true << QList<int>{3, 2, 1};
         QTest::newRow("two copies, collated") << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
         QTest::newRow("two copies, not collated") << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("two copies, collated, reversed") << 2 << true << true << QList<int>{3, 2, 1, 3, 2, 1};
         QTest::newRow("three copies, collated, reversed")
             << 3 << true << true << QList<int>{3, 2, 1, 3, 2, 1, 3, 2, 1};
         QTest::newRow("two copies, not collated, reversed") << 2 << false << true << QList<int>{3, 3, 2, 2, 1, 1};
+        QTest::newRow("three copies, not collated") << 3 << false << false << QList<int>{1, 1, 1, 2, 2, 2, 3, 3, 3};
     }
     void copiesAndOrder()
     {
@@ -237,13 +244,6 @@ private slots:
         QFETCH(bool, collate);
         QFETCH(bool, reversed);
         QFETCH(QList<int>, sheets);
-        // Three different cards' worth of draws: card j takes (r + j) mod 15 in every column.
-        QVector<qint64> draws;
-        for (int j = 0; j < 3; ++j)
-            for (int c = 0; c < 5; ++c)
-                for (int r = 0; r < (c == 2 ? 4 : 5); ++r)
-                    draws.append((r + j) % 15);
-        FedRandom random(copies > 1 ? QVector<qint64>{-0x1234567890LL} : draws);
         ScriptedPrinterDialogs dialogs;
         dialogs.makeSurface = [&] {
             auto g = std::make_shared<RecordingSurface>();
@@ -254,32 +254,68 @@ private slots:
         };
         PrinterDialogsScope scope(&dialogs);
         BingoCards::Instance()->PrintAmericanBingoCards(3);
+        BingoCards::Instance()->PrintAmericanBingoCards(3);
         CloseAllWindows();
-
         QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
-        QVERIFY(random.allUsed());
-        if (copies > 1) {
-            QCOMPARE(random.seq.requests.size(), qsizetype(1));
-            QVERIFY(random.allRequests(std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
-        }
-        const RecordingSurface& g = *dialogs.surfaces.at(0);
-        QCOMPARE(newPages(g), int(sheets.size()) - 1);
-        QMap<int, QStringList> onSheet;
-        for (const auto& op : g.strings())
-            onSheet[op.page].append(op.text);
-        QCOMPARE(onSheet.size(), sheets.size());
-        QMap<int, QStringList> card;  // the texts of each card number, as first drawn
-        for (int i = 0; i < sheets.size(); ++i) {
-            const QStringList& texts = onSheet.value(i);
-            QCOMPARE(texts.value(texts.size() - 1), QStringLiteral("Card #%1").arg(sheets.at(i)));
-            if (card.contains(sheets.at(i))) {
-                QCOMPARE(texts, card.value(sheets.at(i)));  // a copy: the same card
-            } else {
-                for (const QStringList& other : std::as_const(card))
-                    QVERIFY(texts.mid(5, 25) != other.mid(5, 25));  // another card: other numbers
-                card.insert(sheets.at(i), texts);
+        QCOMPARE(dialogs.surfaces.size(), qsizetype(2));
+
+        // Each sheet as drawn: every outline and text with its place and size.
+        auto drawnSheets = [](const RecordingSurface& g) {
+            QList<QStringList> out(1);
+            for (const auto& op : g.ops) {
+                if (op.kind == RecordingSurface::Op::NewPage)
+                    out.append(QStringList());
+                else
+                    out.last().append(QStringLiteral("%1 %2,%3 %4x%5 size %6 pen %7%8")
+                                          .arg(op.text).arg(op.x).arg(op.y).arg(op.w).arg(op.h)
+                                          .arg(op.textSize).arg(op.penWidth).arg(op.bold ? " bold" : ""));
             }
+            return out;
+        };
+        auto numbersOn = [](const RecordingSurface& g, int sheet) {
+            QStringList out;
+            for (const auto& op : g.strings())
+                if (op.page == sheet && QRegularExpression(QStringLiteral("^\\d+$")).match(op.text).hasMatch())
+                    out.append(op.text);
+            return out;
+        };
+        QList<QMap<int, QStringList>> cardsOfRun;  // the numbers of each card, by run
+        for (const auto& g : std::as_const(dialogs.surfaces)) {
+            const QList<QStringList> drawn = drawnSheets(*g);
+            QCOMPARE(drawn.size(), sheets.size());
+            QList<int> order;
+            for (int i = 0; i < drawn.size(); ++i) {
+                const QString footer = drawn.at(i).value(drawn.at(i).size() - 1);
+                order.append(footer.startsWith(QLatin1String("Card #")) ? footer.mid(6).section(u' ', 0, 0).toInt()
+                                                                        : 0);
+            }
+            QCOMPARE(order, sheets);
+            QMap<int, int> first;  // card number -> the sheet it was first drawn on
+            QMap<int, QStringList> cards;
+            for (int i = 0; i < sheets.size(); ++i) {
+                const int card = sheets.at(i);
+                if (first.contains(card)) {
+                    const int original = first.value(card);
+                    QVERIFY2(drawn.at(i) == drawn.at(original),
+                             qPrintable(QStringLiteral("sheet %1 is not a copy of sheet %2: %3 | %4")
+                                            .arg(i + 1).arg(original + 1)
+                                            .arg(numbersOn(*g, i).join(u' '), numbersOn(*g, original).join(u' '))));
+                    continue;
+                }
+                const QStringList numbers = numbersOn(*g, i);
+                QCOMPARE(numbers.size(), 24);
+                for (auto other = cards.cbegin(); other != cards.cend(); ++other)
+                    QVERIFY2(numbers != other.value(),
+                             qPrintable(QStringLiteral("cards %1 and %2 have the same numbers: %3")
+                                            .arg(other.key()).arg(card).arg(numbers.join(u' '))));
+                first.insert(card, i);
+                cards.insert(card, numbers);
+            }
+            cardsOfRun.append(cards);
         }
+        for (int card : cardsOfRun.at(0).keys())
+            QVERIFY2(cardsOfRun.at(0).value(card) != cardsOfRun.at(1).value(card),
+                     qPrintable(QStringLiteral("card %1 has the same numbers in the next run").arg(card)));
     }
 
     // Every run starts from a fresh printer at 300 dpi and numbers from 1 again.
@@ -818,6 +854,12 @@ private slots:
     // once, without the dialog's own check of the file, which would wait for a
     // reader and freeze the program, or end the reader before the run comes. The
     // run then reports that nobody reads the pipe, or writes the job to its reader.
+    //
+    // Should that check come back, the test fails and says what it did: Print is
+    // clicked from a queued call, so the timer answers any box the check asks
+    // while Print is still being handled, and a pipe that nobody reads gets a late
+    // reader when Print has not come back after a few seconds, which ends the
+    // check's wait.
     void realDialogTakesAPipe_data()
     {
         QTest::addColumn<bool>("reader");
@@ -833,38 +875,96 @@ private slots:
         std::unique_ptr<PipeReader> pipe;
         if (reader)
             pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
+
+        // Opens the pipe for reading, and reads it, if the run is not over a while
+        // after Print: a wait for a reader then ends.
+        struct LateReader {
+            std::mutex mutex;
+            std::condition_variable over;
+            bool done = false;
+            std::unique_ptr<PipeReader> reader;
+            std::thread thread;
+            void start(const QString& pipePath, std::chrono::milliseconds after)
+            {
+                thread = std::thread([this, pipePath, after] {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    if (!over.wait_for(lock, after, [this] { return done; }))
+                        reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
+                });
+            }
+            // Whether the reader had to come.
+            bool came()
+            {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    done = true;
+                }
+                over.notify_all();
+                if (thread.joinable())
+                    thread.join();
+                return reader != nullptr;
+            }
+            ~LateReader() { came(); }
+        } late;
+        constexpr std::chrono::seconds kLateAfter(5);
+
         Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
         QStringList questions;  // any box the dialog asks besides
-        bool printPressed = false;
+        bool printPressed = false, printReturned = false, stayedOpen = false;
         QTimer answer;
         answer.setInterval(0);
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 questions.append(box->text());
-                box->reject();
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();  // "Do you want to overwrite it?"
+                else
+                    box->reject();
             } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                if (printReturned) {
+                    stayedOpen = true;  // still open after Print: not taken
+                    return dialog->reject();
+                }
                 if (printPressed)
-                    return dialog->reject();  // still open after Print: not taken
+                    return;  // Print is still being handled
                 auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
                 if (!fileName || !buttons)
                     return dialog->reject();
                 fileName->setText(path);  // as if typed
                 printPressed = true;
-                buttons->button(QDialogButtonBox::Ok)->click();
+                if (!reader)
+                    late.start(path, kLateAfter);
+                QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [print, &printReturned] {
+                        print->click();
+                        printReturned = true;
+                    },
+                    Qt::QueuedConnection);
             }
         });
         answer.start();
         BingoCards::Instance()->PrintAmericanBingoCards(2);
         answer.stop();
+        const bool waitedForReader = late.came();
         Platform::SetPrinterDialogs(before);
         CloseAllWindows();
         if (pipe)
             pipe->finish();
 
         QVERIFY(printPressed);
-        QCOMPARE(questions, QStringList());
+        QStringList happened;
+        if (waitedForReader)
+            happened.append(QStringLiteral("Print waited for a reader of the pipe, for %1 s until one came")
+                                .arg(kLateAfter.count()));
+        for (const QString& question : std::as_const(questions))
+            happened.append(QStringLiteral("Qt's own check showed a box: \"%1\"").arg(question));
+        if (stayedOpen)
+            happened.append(QStringLiteral("the dialog stayed open after Print"));
+        QVERIFY2(happened.isEmpty(), qPrintable(happened.join(QStringLiteral("; "))));
         if (reader) {
             QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             QVERIFY(pipe->received.startsWith("%PDF-"));
@@ -922,15 +1022,40 @@ private slots:
             env.insert(QStringLiteral("HOME"), dir.path());
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
             child.setProcessEnvironment(env);
+            // The child becomes user 65534 before it starts. Where root may not
+            // change user (no CAP_SETUID or CAP_SETGID: EPERM) or there is no such
+            // user (a user namespace that does not map it: EINVAL), it says which
+            // call failed and ends with kCannotChangeUser, and the test is skipped;
+            // any other failure fails it.
+            constexpr int kCannotChangeUser = 125;
             child.setChildProcessModifier([] {
                 constexpr uid_t nobody = 65534;
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                    ::_exit(125);
+                const char* call = ::setgroups(0, nullptr) != 0 ? "setgroups"
+                                   : ::setgid(nobody) != 0     ? "setgid"
+                                   : ::setuid(nobody) != 0     ? "setuid"
+                                                               : nullptr;
+                if (!call)
+                    return;
+                const int error = errno;
+                // Between fork and exec: plain writes only.
+                auto say = [](const char* text) {
+                    const ssize_t written = ::write(STDERR_FILENO, text, std::strlen(text));
+                    (void)written;
+                };
+                say("cannot change user: ");
+                say(call);
+                say(error == EPERM ? " failed with EPERM" : error == EINVAL ? " failed with EINVAL" : " failed");
+                ::_exit(error == EPERM || error == EINVAL ? kCannotChangeUser : 126);
             });
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start();
             QVERIFY(child.waitForFinished(kEventWaitMs));
             const QByteArray output = child.readAll();
+            if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotChangeUser &&
+                output.startsWith("cannot change user: "))
+                QSKIP(qPrintable(QStringLiteral("runs as root but cannot become user 65534 (%1), which the "
+                                                "unprivileged printing needs")
+                                     .arg(QString::fromLocal8Bit(output.mid(20)))));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         } else {
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
