@@ -976,11 +976,20 @@ private slots:
         }
     }
 
-    // A file the user may write, in a folder the user may not write in: no temporary
-    // file can be made beside it, so the file is written in place. As root every
-    // permission passes, so the printing is then done by a copy of this test program
-    // running as the unprivileged user "nobody".
-    void writableFileInReadOnlyFolder()
+    // A file the user may write but not replace: in a folder the user may not write
+    // in, no temporary file can be made beside it, so the file is written in place;
+    // in a sticky folder of another user's (as /tmp), the temporary file cannot take
+    // its place, so the finished job is copied into it. Either way the job lands in
+    // the same file and nothing is left beside it. As root every permission passes,
+    // so the printing is then done by a copy of this test program running as the
+    // unprivileged user "nobody".
+    void writableFileItMayNotReplace_data()
+    {
+        QTest::addColumn<bool>("sticky");
+        QTest::newRow("folder the user cannot write in") << false;
+        QTest::newRow("sticky folder of another user's") << true;
+    }
+    void writableFileItMayNotReplace()
     {
         const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
         if (!childFile.isEmpty()) {
@@ -992,6 +1001,10 @@ private slots:
             QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             return;
         }
+        QFETCH(bool, sticky);
+        const bool root = ::geteuid() == 0;
+        if (sticky && !root)
+            QSKIP("needs a file of another user's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
@@ -1007,16 +1020,15 @@ private slots:
         };
         const ino_t inode = inodeOf(path);
         QVERIFY(inode != 0);
-        const bool root = ::geteuid() == 0;
         if (root) {
-            // Owned by root and 755 all the way down, as a shared folder of another user's.
+            // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), sticky ? 01777 : 0755), 0);
             QProcess child;
             // /proc/self/exe reaches this program without searching the folders on its
             // path, which the unprivileged user may not be allowed to.
             child.setProgram(QStringLiteral("/proc/self/exe"));
-            child.setArguments({QStringLiteral("writableFileInReadOnlyFolder")});
+            child.setArguments({QStringLiteral("writableFileItMayNotReplace:%1").arg(QTest::currentDataTag())});
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
             env.insert(QStringLiteral("HOME"), dir.path());
@@ -1070,6 +1082,7 @@ private slots:
         QCOMPARE(PdfText::PageCount(path), 3);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
         QCOMPARE(inodeOf(path), inode);  // the same file, written in place
+        QCOMPARE(QFileInfo(path).ownerId(), root ? 0u : ::geteuid());
     }
 };
 
