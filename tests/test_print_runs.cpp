@@ -169,6 +169,38 @@ struct PipeReader {
     PipeReader& operator=(const PipeReader&) = delete;
 };
 
+// Opens a pipe for reading, and reads it, if a run is not over a while after it
+// starts: a run that waits for a reader then ends, and the test can say so rather
+// than hang.
+struct LateReader {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    std::unique_ptr<PipeReader> reader;
+    std::thread thread;
+    void start(const QString& pipePath, std::chrono::milliseconds after)
+    {
+        thread = std::thread([this, pipePath, after] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!over.wait_for(lock, after, [this] { return done; }))
+                reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
+        });
+    }
+    // Whether the reader had to come.
+    bool came()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        over.notify_all();
+        if (thread.joinable())
+            thread.join();
+        return reader != nullptr;
+    }
+    ~LateReader() { came(); }
+};
+
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -828,9 +860,13 @@ private slots:
         if (reader > 0)
             pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
         PrinterDialogsScope scope(&pdf);
+        LateReader late;
+        if (!pipe)
+            late.start(pdf.path, std::chrono::seconds(5));
         const qint64 count = reader == 2 ? 100 : 2;  // more than a pipe holds when nobody reads
         BingoCards::Instance()->PrintAmericanBingoCards(count);
         CloseAllWindows();
+        QVERIFY2(!late.came(), "the run waited for somebody to read the pipe");
         if (pipe)
             pipe->finish();
 
@@ -876,36 +912,7 @@ private slots:
         if (reader)
             pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
 
-        // Opens the pipe for reading, and reads it, if the run is not over a while
-        // after Print: a wait for a reader then ends.
-        struct LateReader {
-            std::mutex mutex;
-            std::condition_variable over;
-            bool done = false;
-            std::unique_ptr<PipeReader> reader;
-            std::thread thread;
-            void start(const QString& pipePath, std::chrono::milliseconds after)
-            {
-                thread = std::thread([this, pipePath, after] {
-                    std::unique_lock<std::mutex> lock(mutex);
-                    if (!over.wait_for(lock, after, [this] { return done; }))
-                        reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
-                });
-            }
-            // Whether the reader had to come.
-            bool came()
-            {
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    done = true;
-                }
-                over.notify_all();
-                if (thread.joinable())
-                    thread.join();
-                return reader != nullptr;
-            }
-            ~LateReader() { came(); }
-        } late;
+        LateReader late;
         constexpr std::chrono::seconds kLateAfter(5);
 
         Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
