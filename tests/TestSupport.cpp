@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "app/Startup.h"
 #include "platform/DesktopWindow.h"
 
 #include <QApplication>
@@ -39,7 +40,12 @@ int RunTests(QObject* testObject, int argc, char** argv)
         qputenv("FONTCONFIG_FILE", TAVREL_TEST_FONTCONFIG_FILE);
     // Every test program runs with doubles in place: nothing speaks or blocks.
     Doubles();
+    PrepareProcess();
     App app(argc, argv);
     app.SetAllowAutoQuit(false);
+    // A run with the toolkit's plugins hidden: what the program does must not rest
+    // on what a plugin does to the process (the platform's own is loaded by now).
+    if (qEnvironmentVariableIsSet("TAVREL_WITHOUT_PLUGINS"))
+        QCoreApplication::setLibraryPaths({});
     return QTest::qExec(testObject, argc, argv);
 }

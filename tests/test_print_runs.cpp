@@ -169,6 +169,38 @@ struct PipeReader {
     PipeReader& operator=(const PipeReader&) = delete;
 };
 
+// Opens a pipe for reading, and reads it, if a run is not over a while after it
+// starts: a run that waits for a reader then ends, and the test can say so rather
+// than hang.
+struct LateReader {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    std::unique_ptr<PipeReader> reader;
+    std::thread thread;
+    void start(const QString& pipePath, std::chrono::milliseconds after)
+    {
+        thread = std::thread([this, pipePath, after] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!over.wait_for(lock, after, [this] { return done; }))
+                reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
+        });
+    }
+    // Whether the reader had to come.
+    bool came()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        over.notify_all();
+        if (thread.joinable())
+            thread.join();
+        return reader != nullptr;
+    }
+    ~LateReader() { came(); }
+};
+
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -828,9 +860,13 @@ private slots:
         if (reader > 0)
             pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
         PrinterDialogsScope scope(&pdf);
+        LateReader late;
+        if (!pipe)
+            late.start(pdf.path, std::chrono::seconds(5));
         const qint64 count = reader == 2 ? 100 : 2;  // more than a pipe holds when nobody reads
         BingoCards::Instance()->PrintAmericanBingoCards(count);
         CloseAllWindows();
+        QVERIFY2(!late.came(), "the run waited for somebody to read the pipe");
         if (pipe)
             pipe->finish();
 
@@ -876,36 +912,7 @@ private slots:
         if (reader)
             pipe = std::make_unique<PipeReader>(path, std::numeric_limits<qint64>::max());
 
-        // Opens the pipe for reading, and reads it, if the run is not over a while
-        // after Print: a wait for a reader then ends.
-        struct LateReader {
-            std::mutex mutex;
-            std::condition_variable over;
-            bool done = false;
-            std::unique_ptr<PipeReader> reader;
-            std::thread thread;
-            void start(const QString& pipePath, std::chrono::milliseconds after)
-            {
-                thread = std::thread([this, pipePath, after] {
-                    std::unique_lock<std::mutex> lock(mutex);
-                    if (!over.wait_for(lock, after, [this] { return done; }))
-                        reader = std::make_unique<PipeReader>(pipePath, std::numeric_limits<qint64>::max());
-                });
-            }
-            // Whether the reader had to come.
-            bool came()
-            {
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    done = true;
-                }
-                over.notify_all();
-                if (thread.joinable())
-                    thread.join();
-                return reader != nullptr;
-            }
-            ~LateReader() { came(); }
-        } late;
+        LateReader late;
         constexpr std::chrono::seconds kLateAfter(5);
 
         Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
@@ -976,11 +983,20 @@ private slots:
         }
     }
 
-    // A file the user may write, in a folder the user may not write in: no temporary
-    // file can be made beside it, so the file is written in place. As root every
-    // permission passes, so the printing is then done by a copy of this test program
-    // running as the unprivileged user "nobody".
-    void writableFileInReadOnlyFolder()
+    // A file the user may write but not replace: in a folder the user may not write
+    // in, no temporary file can be made beside it, so the file is written in place;
+    // in a sticky folder of another user's (as /tmp), the temporary file cannot take
+    // its place, so the finished job is copied into it. Either way the job lands in
+    // the same file and nothing is left beside it. As root every permission passes,
+    // so the printing is then done by a copy of this test program running as the
+    // unprivileged user "nobody".
+    void writableFileItMayNotReplace_data()
+    {
+        QTest::addColumn<bool>("sticky");
+        QTest::newRow("folder the user cannot write in") << false;
+        QTest::newRow("sticky folder of another user's") << true;
+    }
+    void writableFileItMayNotReplace()
     {
         const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
         if (!childFile.isEmpty()) {
@@ -992,6 +1008,10 @@ private slots:
             QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             return;
         }
+        QFETCH(bool, sticky);
+        const bool root = ::geteuid() == 0;
+        if (sticky && !root)
+            QSKIP("needs a file of another user's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
@@ -1007,16 +1027,15 @@ private slots:
         };
         const ino_t inode = inodeOf(path);
         QVERIFY(inode != 0);
-        const bool root = ::geteuid() == 0;
         if (root) {
-            // Owned by root and 755 all the way down, as a shared folder of another user's.
+            // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), sticky ? 01777 : 0755), 0);
             QProcess child;
             // /proc/self/exe reaches this program without searching the folders on its
             // path, which the unprivileged user may not be allowed to.
             child.setProgram(QStringLiteral("/proc/self/exe"));
-            child.setArguments({QStringLiteral("writableFileInReadOnlyFolder")});
+            child.setArguments({QStringLiteral("writableFileItMayNotReplace:%1").arg(QTest::currentDataTag())});
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
             env.insert(QStringLiteral("HOME"), dir.path());
@@ -1070,6 +1089,7 @@ private slots:
         QCOMPARE(PdfText::PageCount(path), 3);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
         QCOMPARE(inodeOf(path), inode);  // the same file, written in place
+        QCOMPARE(QFileInfo(path).ownerId(), root ? 0u : ::geteuid());
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -15,6 +16,13 @@ namespace {
 // What the default window's step saw.
 int g_mainWindows = -1;
 bool g_speech = false;
+bool g_brokenPipeIgnored = false;
+
+bool brokenPipeIgnored()
+{
+    struct sigaction action {};
+    return ::sigaction(SIGPIPE, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
 
 // Opens the main window, notes what the user sees, then closes the window as
 // the user would.
@@ -23,6 +31,7 @@ void openThenClose()
     MakeDefaultView();
     g_mainWindows = VisibleWindowsOf<BingoWindow>();
     g_speech = BingoWindow::Instance()->Speech;
+    g_brokenPipeIgnored = brokenPipeIgnored();
     QTimer::singleShot(0, BingoWindow::Instance(), [] { BingoWindow::Instance()->close(); });
 }
 
@@ -67,12 +76,16 @@ struct CommandLine {
 class RunProgramTest : public QObject {
     Q_OBJECT
 private slots:
+    // Once running, a write to a pipe whose reader has gone is an error to report,
+    // not a signal that ends the program, whatever set-up came before.
     void startsWhateverTheArgumentsAndClosingQuitsWithZero()
     {
+        std::signal(SIGPIPE, SIG_DFL);
         CommandLine line({"Tavrel Bingo", "--no-such-option", "some file.txt", "-h"});
         QCOMPARE(RunProgram(line.argc, line.pointers.data(), openThenClose), 0);
         QCOMPARE(g_mainWindows, 1);
         QVERIFY(g_speech);
+        QVERIFY(g_brokenPipeIgnored);
         QVERIFY(!App::Instance());
     }
 

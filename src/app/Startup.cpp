@@ -8,6 +8,10 @@
 #include <exception>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 // Reports the exception in flight through the handler of unhandled exceptions.
@@ -38,8 +42,18 @@ void MakeDefaultView()
     BingoWindow::Instance();
 }
 
+void PrepareProcess()
+{
+#ifdef Q_OS_UNIX
+    // Printing to a pipe whose reader stops early must end in an error box, not
+    // end the program in the middle of a game.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 int RunProgram(int& argc, char** argv, void (*makeDefaultView)())
 {
+    PrepareProcess();
     // Qt 6 always supports high-resolution displays; keep fractional scale factors.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The application object outlives every report below.

@@ -9,15 +9,20 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -61,24 +66,15 @@ bool QtPageSurface::WrittenInPlace(const QString& path)
 void QtPageSurface::openFile()
 {
     const QString path = m_printer->outputFileName();
-    if (WrittenInPlace(path)) {
+    const QFileInfo info(path);
+    // The pages go to a temporary file beside the chosen one, which takes its place
+    // once the job is whole. Where no file can be made beside it (a folder the user
+    // may not write in, holding a file the user may write), the file is written in
+    // place, and a failure can then leave it cut short.
+    if (WrittenInPlace(path) || (info.isFile() && !QFileInfo(info.absolutePath()).isWritable()))
         openInPlace(path);
-    } else {
-        // The pages go to a temporary file that replaces the chosen one once the
-        // job is whole. Replacing gives the file a new inode, and the owner and
-        // group of whoever prints, and a hard link to the old file keeps the old
-        // pages. Where no temporary file can be made beside it (a folder the user
-        // may not write in, holding a file the user may write), the file is
-        // written in place, as it always was, and a failure can then leave it cut
-        // short.
-        auto save = std::make_unique<QSaveFile>(path);
-        save->setDirectWriteFallback(true);
-        m_file = std::move(save);
-        if (!m_file->open(QIODevice::WriteOnly)) {
-            fileFailed();
-            throwFileError();
-        }
-    }
+    else
+        openTemporary(path);
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setPdfVersion(m_printer->pdfVersion());
     m_pdf->setCreator(m_printer->creator());
@@ -88,11 +84,41 @@ void QtPageSurface::openFile()
     m_device = m_pdf.get();
 }
 
+void QtPageSurface::openTemporary(const QString& path)
+{
+    // A new file gets the permissions a new file gets; a file that was there keeps
+    // its own.
+    const QFileInfo old(path);
+    const QFileDevice::Permissions permissions = old.exists()
+        ? old.permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+              QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name =
+            path + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+        auto file = std::make_unique<QFile>(name);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+            if (old.exists())
+                file->setPermissions(permissions);  // as they were, whatever the umask
+            m_temporaryPath = name;
+            m_file = std::move(file);
+            return;
+        }
+        if (!QFileInfo::exists(name)) {  // not a name in use: no file can be made there
+            m_writeError = file->errorString();
+            throwFileError();
+        }
+    }
+    m_writeError = QStringLiteral("no temporary file could be made beside it");
+    throwFileError();
+}
+
 void QtPageSurface::openInPlace(const QString& path)
 {
     // Opening a pipe waits for a reader, which would freeze the program; opened
     // without waiting, a pipe that nobody reads fails at once with the system's
-    // reason. Once open, writes wait for the reader again as usual.
+    // reason. Once open, writes wait for the reader again as usual. A regular file
+    // is emptied first.
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -100,8 +126,10 @@ void QtPageSurface::openInPlace(const QString& path)
         m_writeError = QString::fromLocal8Bit(std::strerror(errno));
         throwFileError();
     }
+    struct stat opened {};
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || ::fstat(fd, &opened) == -1 ||
+        (S_ISREG(opened.st_mode) && ::ftruncate(fd, 0) == -1)) {
         m_writeError = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         throwFileError();
@@ -120,6 +148,50 @@ void QtPageSurface::openInPlace(const QString& path)
     }
 #endif
     m_file = std::move(file);
+}
+
+bool QtPageSurface::replaceOutput(const QString& temporary)
+{
+    const QString path = m_printer->outputFileName();
+    std::error_code refused;
+    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), QFileInfo(path).filesystemFilePath(), refused);
+    if (!refused)
+        return true;
+    // The folder lets the user make files but not replace this one: in a folder
+    // such as /tmp only a file's owner may. The user may still write the file, so
+    // the pages are copied into it, which leaves it whole until now.
+    QFile pages(temporary);
+    QFile target(path);
+    if (!pages.open(QIODevice::ReadOnly)) {
+        m_writeError = pages.errorString();
+        return false;
+    }
+    // Emptied first, the old file would be lost to a disk too full to take the
+    // pages a second time while the temporary file still holds them.
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && pages.size() - QFileInfo(path).size() > disk.bytesAvailable()) {
+        m_writeError = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_writeError = target.errorString();
+        return false;
+    }
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 got;
+    while ((got = pages.read(block.data(), block.size())) > 0) {
+        if (target.write(block.constData(), got) != got)
+            break;
+    }
+    if (got < 0)
+        m_writeError = pages.errorString();
+    else if (!target.flush() || target.error() != QFileDevice::NoError)
+        m_writeError = target.errorString();
+    target.close();
+    if (!m_writeError.isEmpty())
+        return false;
+    QFile::remove(temporary);
+    return true;
 }
 
 bool QtPageSurface::fileFailed()
@@ -163,18 +235,25 @@ bool QtPageSurface::endJob()
     if (m_file->isOpen()) {
         // Everything must have reached the file before it may replace the chosen one.
         bool written = m_file->flush() && ended;
-        if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
-            written = written && !fileFailed() && save->commit();
-        else
-            m_file->close();
-        written = !fileFailed() && written;
-        if (!written) {
-            if (m_writeError.isEmpty())
-                m_writeError = QStringLiteral("the output was not written completely");
-            // Without a commit the temporary file goes and the old one stays.
-            m_pdf.reset();
-            m_file.reset();
+#ifdef Q_OS_UNIX
+        // On the disk, too: a replaced file must not come back empty after a crash.
+        if (written && !m_temporaryPath.isEmpty() && ::fsync(m_file->handle()) != 0 && errno != EINVAL) {
+            m_writeError = QString::fromLocal8Bit(std::strerror(errno));
+            written = false;
         }
+#endif
+        m_file->close();
+        written = !fileFailed() && written;
+        if (!m_temporaryPath.isEmpty()) {
+            const QString temporary = std::exchange(m_temporaryPath, QString());
+            // Without the whole job, or where it could not take the chosen file's
+            // place, the temporary file goes and the old one stays.
+            written = written && replaceOutput(temporary);
+            if (!written)
+                QFile::remove(temporary);
+        }
+        if (!written && m_writeError.isEmpty())
+            m_writeError = QStringLiteral("the output was not written completely");
     }
     return m_writeError.isEmpty();
 }
