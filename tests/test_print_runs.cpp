@@ -837,6 +837,44 @@ private slots:
         }
     }
 
+    // A link as the output file: the file it leads to gets the job, in its own
+    // folder, and the link stays a link.
+    void linkAsOutput_data()
+    {
+        QTest::addColumn<bool>("targetThere");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to a file yet to be made") << false;
+    }
+    void linkAsOutput()
+    {
+        QFETCH(bool, targetThere);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("chosen")) && QDir(dir.path()).mkdir(QStringLiteral("kept")));
+        const QString target = dir.filePath(QStringLiteral("kept/cards.pdf"));
+        const QString link = dir.filePath(QStringLiteral("chosen/cards.pdf"));
+        if (targetThere) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+        }
+        QVERIFY(QFile::link(target, link));
+        PdfPrinterDialogs pdf;
+        pdf.path = link;
+        PrinterDialogsScope scope(&pdf);
+        BingoCards::Instance()->PrintAmericanBingoCards(2);
+        CloseAllWindows();
+
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(PdfText::PageCount(target), 2);
+        const auto filesIn = [&dir](const char* folder) {
+            return QDir(dir.filePath(QString::fromLatin1(folder)))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        };
+        QCOMPARE(filesIn("chosen"), QStringList{"cards.pdf"});  // the link alone
+        QCOMPARE(filesIn("kept"), QStringList{"cards.pdf"});
+    }
+
     // A named pipe as the output: nobody reading it is a failure at once (opening it
     // must not wait for a reader, which would freeze the program); a reader gets
     // the whole job; a reader that goes away makes the run fail, not the program.

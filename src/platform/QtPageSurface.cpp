@@ -65,7 +65,12 @@ bool QtPageSurface::WrittenInPlace(const QString& path)
 
 void QtPageSurface::openFile()
 {
-    const QString path = m_printer->outputFileName();
+    // Where the chosen name is a link, the file it leads to gets the job, and the
+    // link stays.
+    const QFileInfo chosen(m_printer->outputFileName());
+    QString path = chosen.filePath();
+    if (chosen.isSymLink())
+        path = chosen.exists() ? chosen.canonicalFilePath() : chosen.symLinkTarget();
     const QFileInfo info(path);
     // The pages go to a temporary file beside the chosen one, which takes its place
     // once the job is whole. Where no file can be made beside it (a folder the user
@@ -101,6 +106,7 @@ void QtPageSurface::openTemporary(const QString& path)
             if (old.exists())
                 file->setPermissions(permissions);  // as they were, whatever the umask
             m_temporaryPath = name;
+            m_replacedPath = path;
             m_file = std::move(file);
             return;
         }
@@ -152,7 +158,7 @@ void QtPageSurface::openInPlace(const QString& path)
 
 bool QtPageSurface::replaceOutput(const QString& temporary)
 {
-    const QString path = m_printer->outputFileName();
+    const QString& path = m_replacedPath;
     std::error_code refused;
     std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), QFileInfo(path).filesystemFilePath(), refused);
     if (!refused)

@@ -89,6 +89,7 @@ private:
     // For PDF output: the file and the writer drawing onto it.
     std::unique_ptr<QFileDevice> m_file;
     QString m_temporaryPath;  // the file m_file writes, while it is to replace the output
+    QString m_replacedPath;   // the file it replaces: the output, or the file its link leads to
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_writeError;  // why the file could not be written; empty while it can
     QPagedPaintDevice* m_device = nullptr;
