@@ -630,8 +630,8 @@ private slots:
     // PDF file, with the printer dialog's margins of 10 points. Every word lies in
     // the printable area, the column letters but for the room their font keeps
     // above capitals; the ink of the whole page does too, rendered and measured to
-    // half a point. The letters' tops stand right at the area's top edge: the card
-    // moves down no further than they need.
+    // a point (the renderer puts a glyph on whole pixels). The letters' tops stand
+    // right at the area's top edge: the card moves down no further than they need.
     void realPdfLargePaper_data()
     {
         QTest::addColumn<int>("paper");  // a QPageSize::PageSizeId
@@ -663,7 +663,7 @@ private slots:
         QSizeF size = pdf.pageSize.size(QPageSize::Point);
         if (landscape)
             size.transpose();
-        const double tolerance = 0.5;
+        const double tolerance = 1;
         const QRectF area = QRectF(QPointF(margin, margin), size - QSizeF(2 * margin, 2 * margin))
                                 .adjusted(-tolerance, -tolerance, tolerance, tolerance);
         const QStringList letters = {"B", "I", "N", "G", "O"};
@@ -693,7 +693,7 @@ private slots:
                                   .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
                                   .arg(size.width()).arg(size.height());
         QVERIFY2(!ink.isEmpty() && area.contains(ink), qPrintable(where));
-        QVERIFY2(ink.top() <= margin + 1, qPrintable(where));
+        QVERIFY2(ink.top() <= margin + tolerance, qPrintable(where));
     }
 
     // Three American cards through the real printer into a PDF file.

@@ -70,9 +70,10 @@ void BingoCards::DrawAmericanBingoCard(PageSurface& g, qint64 cardNumber)
     const double h = g.Height();
     // The letters' text size is a third of a cell, so on large paper they would
     // rise above the page from their usual baseline. There the whole card moves
-    // down by what they need, and the cell is sized once more for the lower grid;
-    // a cell no larger has letters no taller, which need no more room than the
-    // cell was sized for.
+    // down by what they need, and the cell is sized once more for the lower grid.
+    // A cell no larger has letters no taller, which need no more room than the
+    // cell was sized for; should the font's measure say otherwise, the cell is
+    // sized again, a few times at most.
     qint64 cell = CellFor(w, h, kTop);
     qint64 drop = DropForLetters(g, cell);
     qint64 sizedFor = 0;  // the drop the cell leaves room for
