@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
 )
 test_packages=(
-  poppler-utils               # pdftotext and pdfinfo read printed PDFs back
+  poppler-utils               # pdftotext, pdfinfo and pdftoppm read printed PDFs back
   binutils-mingw-w64-x86-64   # its resource compiler checks the Windows version block
 )
 

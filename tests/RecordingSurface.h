@@ -23,9 +23,11 @@ public:
 
     explicit RecordingSurface(double width = 2400, double height = 3150) : m_width(width), m_height(height) {}
 
-    // Metrics: a character is 0.5 x the text size wide; a line is 1.25 x the text size.
+    // Metrics: a character is 0.5 x the text size wide; a line is 1.25 x the text size;
+    // the ink of any text rises 0.75 x the text size above its baseline.
     static double CharWidthFactor() { return 0.5; }
     static double LineHeightFactor() { return 1.25; }
+    static double InkAscentFactor() { return 0.75; }
 
     double Width() const override { return m_width; }
     double Height() const override { return m_height; }
@@ -37,6 +39,10 @@ public:
     void SetPenWidth(double width) override { m_penWidth = width; }
     double StringWidth(const QString& text) override { return text.size() * m_textSize * CharWidthFactor(); }
     double TextHeight() override { return m_textSize * LineHeightFactor(); }
+    double InkAscent(const QString& text) override
+    {
+        return text.isEmpty() ? 0 : qMax(0.0, m_textSize * InkAscentFactor());
+    }
 
     void DrawRect(double x, double y, double width, double height) override
     {

@@ -495,8 +495,16 @@ private slots:
         QVERIFY2(wide > 200 && wide < 600, qPrintable(QString::number(wide)));
         const double line = g->TextHeight();
         QVERIFY2(line >= 100 && line < 160, qPrintable(QString::number(line)));
+        // Capitals' ink stands below the line's top and above lower case; a text
+        // wholly below the baseline has none above it.
+        const double capitals = g->InkAscent(QStringLiteral("BINGO"));
+        QVERIFY2(capitals > 50 && capitals < 100, qPrintable(QString::number(capitals)));
+        QVERIFY(g->InkAscent(QStringLiteral("x")) < capitals);
+        QCOMPARE(g->InkAscent(QStringLiteral("_")), 0.0);
+        QCOMPARE(g->InkAscent(QString()), 0.0);
         g->SetTextSize(200);
         QVERIFY(g->StringWidth(QStringLiteral("WWWW")) > 1.8 * wide);
+        QVERIFY(g->InkAscent(QStringLiteral("BINGO")) > 1.8 * capitals);
         g->Finish();
         QCOMPARE(PdfText::PageCount(pdf.path), 1);
     }
@@ -505,8 +513,14 @@ private slots:
     // of A4, Letter and A6 paper, upright and on its side. Where the width's layout
     // fits, as on upright A4 and Letter, it stands as it always has; a short page
     // gets smaller cells. Everything drawn lies on the page: outlines wholly, texts
-    // across their width and down to a descent of a quarter of their size below
-    // the baseline. The cards stand centred across.
+    // across their width, from the top of their ink down to a descent of a quarter
+    // of their size below the baseline; only the other kinds' titles reach above
+    // the page, by design. The cards stand centred across.
+    //
+    // On paper from A3 and Tabloid up the American card's letters, a third of a
+    // cell high, would rise above the page at their usual baseline: there the card
+    // moves down by what they need, its letters and footer with the grid, and the
+    // cell is sized for the lower grid where the page is short.
     void everyKindFitsThePage_data()
     {
         QTest::addColumn<int>("style");
@@ -514,6 +528,7 @@ private slots:
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<qint64>("cell");  // width of the last outline drawn: a card's cell, a ticket's cell
         QTest::addColumn<qint64>("left");  // left edge of the leftmost outline
+        QTest::addColumn<qint64>("top");   // top edge of the topmost outline
 
         struct Page {
             const char* name;
@@ -532,10 +547,26 @@ private slots:
         const qint64 lefts[3][6] = {{37, 639, 37, 500, 36, 380},
                                     {20, 20, 20, 20, 20, 20},
                                     {39, 484, 40, 340, 39, 295}};
+        const qint64 tops[3] = {180, 120, 120};
         for (int style = 0; style < 3; ++style)
             for (int p = 0; p < 6; ++p)
-                QTest::addRow("%s, %s", styles[style], pages[p].name)
-                    << style << int(pages[p].id) << pages[p].landscape << cells[style][p] << lefts[style][p];
+                QTest::addRow("%s, %s", styles[style], pages[p].name) << style << int(pages[p].id)
+                                                                     << pages[p].landscape << cells[style][p]
+                                                                     << lefts[style][p] << tops[style];
+
+        // Large paper, American cards. Printable areas: A3 3358 x 4813, Tabloid
+        // 3150 x 4950, B3 4021 x 5754, A2 4813 x 6867, A1 6867 x 9783.
+        const Page large[] = {{"A3", QPageSize::A3, false},           {"A3 landscape", QPageSize::A3, true},
+                              {"Tabloid", QPageSize::Tabloid, false}, {"Tabloid landscape", QPageSize::Tabloid, true},
+                              {"B3", QPageSize::B3, false},           {"B3 landscape", QPageSize::B3, true},
+                              {"A2", QPageSize::A2, false},           {"A2 landscape", QPageSize::A2, true},
+                              {"A1", QPageSize::A1, false},           {"A1 landscape", QPageSize::A1, true}};
+        const qint64 largeCells[] = {657, 618, 615, 579, 789, 744, 948, 895, 1359, 1285};
+        const qint64 largeLefts[] = {36, 861, 37, 1027, 38, 1017, 36, 1196, 36, 1679};
+        const qint64 largeTops[] = {205, 195, 194, 185, 238, 226, 277, 264, 380, 361};
+        for (int p = 0; p < 10; ++p)
+            QTest::addRow("American, %s", large[p].name) << 0 << int(large[p].id) << large[p].landscape
+                                                         << largeCells[p] << largeLefts[p] << largeTops[p];
     }
     void everyKindFitsThePage()
     {
@@ -544,6 +575,7 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(qint64, cell);
         QFETCH(qint64, left);
+        QFETCH(qint64, top);
 
         const QRect area = QPageLayout(QPageSize(QPageSize::PageSizeId(paper)),
                                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -559,8 +591,7 @@ private slots:
             BingoCards::DrawBingoCard(g, 1);
 
         const auto rects = g.rects();
-        QCOMPARE(qint64(rects.last().w), cell);
-        double minX = W, maxX = 0;
+        double minX = W, maxX = 0, minY = H, maxY = 0;
         for (const auto& op : rects) {
             const QString where = QStringLiteral("outline %1,%2 %3 x %4 on %5 x %6")
                                       .arg(op.x).arg(op.y).arg(op.w).arg(op.h).arg(W).arg(H);
@@ -568,21 +599,54 @@ private slots:
             QVERIFY2(op.x >= 0 && op.y >= 0 && op.x + op.w <= W && op.y + op.h <= H, qPrintable(where));
             minX = qMin(minX, op.x);
             maxX = qMax(maxX, op.x + op.w);
+            minY = qMin(minY, op.y);
+            maxY = qMax(maxY, op.y + op.h);
         }
-        QCOMPARE(qint64(minX), left);
         if (style != 1)
             QVERIFY2(qAbs(minX - (W - maxX)) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(minX).arg(W - maxX)));
 
         bool footer = false;
+        int letters = 0;
         for (const auto& op : g.strings()) {
             const double width = op.text.size() * op.textSize * RecordingSurface::CharWidthFactor();
+            const double inkTop = op.y - op.textSize * RecordingSurface::InkAscentFactor();
             const QString where = QStringLiteral("\"%1\" at %2,%3 size %4 on %5 x %6")
                                       .arg(op.text).arg(op.x).arg(op.y).arg(op.textSize).arg(W).arg(H);
+            const bool title = style != 0 && op.text == QLatin1String("BINGO");
             QVERIFY2(op.x >= 0 && op.x + width <= W, qPrintable(where));
-            QVERIFY2(op.y >= 0 && op.y + op.textSize / 4 <= H, qPrintable(where));
+            QVERIFY2((title ? op.y : inkTop) >= 0 && op.y + op.textSize / 4 <= H, qPrintable(where));
             footer = footer || op.text == QLatin1String(style == 1 ? "Ticket #6" : "Card #1");
+            if (style == 0 && op.text.size() == 1 && QStringLiteral("BINGO").contains(op.text)) {
+                // The letters stand 40 units above the grid, the footer 50 below it.
+                QCOMPARE(op.y, minY - 40);
+                ++letters;
+            }
+            if (style == 0 && op.text == QLatin1String("Card #1"))
+                QCOMPARE(op.y, maxY + 50);
         }
         QVERIFY(footer);
+        QCOMPARE(letters, style == 0 ? 5 : 0);
+        if (style == 0) {
+            // Each cell's text, drawn right after its outline, stands inside it.
+            int inside = 0;
+            for (qsizetype i = 1; i < g.ops.size(); ++i) {
+                const auto& outline = g.ops.at(i - 1);
+                const auto& text = g.ops.at(i);
+                if (outline.kind != RecordingSurface::Op::Rect || text.kind != RecordingSurface::Op::String)
+                    continue;
+                const QString where = QStringLiteral("\"%1\" at %2,%3").arg(text.text).arg(text.x).arg(text.y);
+                QVERIFY2(text.x > outline.x && text.x < outline.x + outline.w, qPrintable(where));
+                QVERIFY2(text.y - text.textSize * RecordingSurface::InkAscentFactor() > outline.y &&
+                             text.y < outline.y + outline.h,
+                         qPrintable(where));
+                ++inside;
+            }
+            QCOMPARE(inside, 25);
+        }
+
+        QCOMPARE(qint64(rects.last().w), cell);
+        QCOMPARE(qint64(minX), left);
+        QCOMPARE(qint64(minY), top);
     }
 
     // Each kind on A4 turned on its side, through the real printer and its fonts into
@@ -628,6 +692,76 @@ private slots:
         }
         if (numbers >= 0)
             QCOMPARE(seen, numbers);
+    }
+
+    // An American card on large paper through the real printer and its fonts into a
+    // PDF file, with the printer dialog's margins of 10 points. Every word lies in
+    // the printable area, the column letters but for the room their font keeps
+    // above capitals; the ink of the whole page does too, rendered and measured to
+    // a point (the renderer puts a glyph on whole pixels). The letters' tops stand
+    // right at the area's top edge: the card moves down no further than they need.
+    void realPdfLargePaper_data()
+    {
+        QTest::addColumn<int>("paper");  // a QPageSize::PageSizeId
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("A3") << int(QPageSize::A3) << false;
+        QTest::newRow("A3 landscape") << int(QPageSize::A3) << true;
+        QTest::newRow("A2") << int(QPageSize::A2) << false;
+        QTest::newRow("A2 landscape") << int(QPageSize::A2) << true;
+    }
+    void realPdfLargePaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QVERIFY2(PdfText::ToolsPresent(), "poppler-utils missing: run scripts/install-deps.sh");
+        QTemporaryDir dir;
+        PdfPrinterDialogs pdf;
+        pdf.path = dir.filePath(QStringLiteral("large.pdf"));
+        pdf.pageSize = QPageSize(QPageSize::PageSizeId(paper));
+        const double margin = 10;
+        pdf.margins = QMarginsF(margin, margin, margin, margin);
+        if (landscape)
+            pdf.choose = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+        PrinterDialogsScope scope(&pdf);
+        printStyle(BingoCards::Instance(), 0, 1);
+        CloseAllWindows();
+        QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+        QCOMPARE(PdfText::PageCount(pdf.path), 1);
+
+        QSizeF size = pdf.pageSize.size(QPageSize::Point);
+        if (landscape)
+            size.transpose();
+        const double tolerance = 1;
+        const QRectF area = QRectF(QPointF(margin, margin), size - QSizeF(2 * margin, 2 * margin))
+                                .adjusted(-tolerance, -tolerance, tolerance, tolerance);
+        const QStringList letters = {"B", "I", "N", "G", "O"};
+        QStringList header;
+        int numbers = 0, free = 0, footer = 0;
+        for (const PdfText::Word& word : PdfText::PageWords(pdf.path, 1)) {
+            const QString where = QStringLiteral("\"%1\" at %2,%3-%4,%5 on %6 x %7")
+                                      .arg(word.text).arg(word.x0).arg(word.y0).arg(word.x1).arg(word.y1)
+                                      .arg(size.width()).arg(size.height());
+            const bool letter = letters.contains(word.text);
+            QVERIFY2(word.x0 >= area.left() && word.x1 <= area.right() && word.y1 <= area.bottom(),
+                     qPrintable(where));
+            QVERIFY2(letter || word.y0 >= area.top(), qPrintable(where));
+            if (letter)
+                header.append(word.text);
+            numbers += QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+            free += word.text == QLatin1String("FREE");
+            footer += word.text == QLatin1String("#1");
+        }
+        QCOMPARE(header, letters);
+        QCOMPARE(numbers, 24);
+        QCOMPARE(free, 1);
+        QCOMPARE(footer, 1);
+
+        const QRectF ink = PdfText::InkBox(pdf.path, 1, 144);
+        const QString where = QStringLiteral("ink %1,%2-%3,%4 on %5 x %6")
+                                  .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                                  .arg(size.width()).arg(size.height());
+        QVERIFY2(!ink.isEmpty() && area.contains(ink), qPrintable(where));
+        QVERIFY2(ink.top() <= margin + tolerance, qPrintable(where));
     }
 
     // Three American cards through the real printer into a PDF file.

@@ -23,6 +23,11 @@ public:
     // Width of a text and height of a line at the current text settings.
     virtual double StringWidth(const QString& text) = 0;
     virtual double TextHeight() = 0;
+    // How far the ink of a text rises above its baseline at the current text
+    // settings: the top of its tallest glyph as drawn, 0 for a text with no ink
+    // above the baseline. Capitals stand well below the font's ascent, which leaves
+    // room for accents.
+    virtual double InkAscent(const QString& text) = 0;
 
     // A rectangle outline.
     virtual void DrawRect(double x, double y, double width, double height) = 0;

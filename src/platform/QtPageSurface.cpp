@@ -315,6 +315,14 @@ double QtPageSurface::TextHeight()
     return m_painter.fontMetrics().height();
 }
 
+double QtPageSurface::InkAscent(const QString& text)
+{
+    applyFont();
+    // The glyphs' own outlines, in the metrics the painter draws with.
+    const QRectF ink = QFontMetricsF(m_painter.fontMetrics()).tightBoundingRect(text);
+    return std::max(0.0, -ink.top());
+}
+
 void QtPageSurface::DrawRect(double x, double y, double width, double height)
 {
     start();

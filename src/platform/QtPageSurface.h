@@ -53,6 +53,7 @@ public:
 
     double StringWidth(const QString& text) override;
     double TextHeight() override;
+    double InkAscent(const QString& text) override;
 
     void DrawRect(double x, double y, double width, double height) override;
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
