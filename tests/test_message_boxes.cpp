@@ -1,4 +1,5 @@
-// The real message boxes: how their text is laid out in the box.
+// The real message boxes: how their text is laid out in the box, what the user
+// copies of it, and how the box fits on its screen.
 #include "TestSupport.h"
 
 #include "platform/MessageDialog.h"
@@ -30,8 +31,8 @@ struct Look {
     QRect labelArea;      // the widget that shows the message, in the box
     QRect screenArea;     // the available area of the box's screen
     QList<QRect> buttonAreas;  // the box's buttons, on the screen
-    int textWidth = 0;    // the width the label gives its text
-    int neededHeight = 0; // the height the label's text takes at the label's width
+    int textWidth = 0;    // the width the label (or text area) gives its text
+    int neededHeight = 0; // the height the text takes at that width
     bool scrolls = false; // whether the message shows in an area that scrolls
     bool endReachable = false;  // a scrolling area: scrolled down, its end shows
     QString shownText;    // what the user copies after selecting all of the text
@@ -47,7 +48,7 @@ struct Look {
 };
 
 // The widget that shows a box's message: the box's label, or a text area in its place.
-QWidget* shownText(QMessageBox* box)
+QWidget* messageWidget(QMessageBox* box)
 {
     auto* area = box->findChild<QTextEdit*>();
     if (area && area->isVisible())
@@ -73,7 +74,7 @@ void press(QMessageBox* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 QString copyAll(QMessageBox* box)
 {
     QGuiApplication::clipboard()->clear();
-    QWidget* text = shownText(box);
+    QWidget* text = messageWidget(box);
     QTest::mouseClick(inputOf(text), Qt::LeftButton, {}, QPoint(2, 2));
     press(box, Qt::Key_A, Qt::ControlModifier);
     press(box, Qt::Key_C, Qt::ControlModifier);
@@ -100,7 +101,7 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
         looker.stop();
         // Lets the box lay itself out at the size it has fixed for itself.
         QCoreApplication::sendPostedEvents();
-        QWidget* shown = shownText(box);
+        QWidget* shown = messageWidget(box);
         if (shown) {
             look.shown = true;
             look.boxArea = box->rect();
@@ -216,9 +217,8 @@ QString printError(const QString& path)
         .arg(path);
 }
 const QString kLongFolder = printError(QStringLiteral("/tmp/") + QString(240, QLatin1Char('a')) + "/cards.pdf");
-// A path of some 2,600 characters: eleven folders with names of 235 letters (no
-// place to break a line) each,
-// and a file.
+// A path of some 2,600 characters: eleven folders, each with a name of 235 letters
+// that offers no place to break a line, and a file.
 QString longPath()
 {
     const QString letters = QStringLiteral("TheBingoCardsOfTheSaturdayEveningSession");
@@ -345,7 +345,7 @@ private slots:
             all = copyAll(box);
             // A drag with the mouse from the text's top left corner to its bottom
             // right one, across where a long word wraps.
-            QWidget* input = inputOf(shownText(box));
+            QWidget* input = inputOf(messageWidget(box));
             const QPoint end(input->width() - 2, input->height() - 2);
             QTest::mousePress(input, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mouseMove(input, end);
@@ -428,7 +428,7 @@ private slots:
         QFETCH(int, answer);
         const Look look = showAndLook(kind, manyLines(), [&](QMessageBox* box) {
             if (inText)
-                QTest::mouseClick(inputOf(shownText(box)), Qt::LeftButton, {}, QPoint(2, 2));
+                QTest::mouseClick(inputOf(messageWidget(box)), Qt::LeftButton, {}, QPoint(2, 2));
             press(box, key);
         });
         QVERIFY(look.shown);

@@ -242,7 +242,7 @@ private:
         m_text->setTallest(QWIDGETSIZE_MAX);
         layout()->invalidate();
         const int whole = layout()->totalHeightForWidth(width());
-        layout()->setGeometry(QRect(0, 0, width(), whole));
+        layout()->setGeometry(QRect(0, 0, width(), whole).marginsRemoved(contentsMargins()));
         m_text->setTallest(std::max(m_text->height() - (whole - tallestBox), m_text->fontMetrics().lineSpacing()));
         layout()->invalidate();
         setFixedSize(width(), layout()->totalHeightForWidth(width()));
