@@ -1,17 +1,24 @@
-// The real message boxes: how their text is laid out in the box.
+// The real message boxes: how their text is laid out in the box, what the user
+// copies of it, and how the box fits on its screen.
 #include "TestSupport.h"
 
 #include "platform/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -20,11 +27,15 @@ struct Look {
     bool shown = false;
     QString text;
     QRect boxArea;        // the box's own area
-    QRect labelArea;      // the message label, in the box
+    QRect frameArea;      // the box with its window frame, on the screen
+    QRect labelArea;      // the widget that shows the message, in the box
     QRect screenArea;     // the available area of the box's screen
-    int textWidth = 0;    // the width the label gives its text
-    int neededHeight = 0; // the height the label's text takes at the label's width
-    QString shownText;    // the text as the box shows it, as far as it can be selected
+    QList<QRect> buttonAreas;  // the box's buttons, on the screen
+    int textWidth = 0;    // the width the label (or text area) gives its text
+    int neededHeight = 0; // the height the text takes at that width
+    bool scrolls = false; // whether the message shows in an area that scrolls
+    bool endReachable = false;  // a scrolling area: scrolled down, its end shows
+    QString shownText;    // what the user copies after selecting all of the text
     int widestLine = 0;
     int unwrappedHeight = 0;
     int lineHeight = 0;
@@ -32,12 +43,51 @@ struct Look {
     // going past the right edge: each line's width but for its spaces, where it
     // may be broken, shared out over lines of that width.
     int fewestLines = 0;
+    bool answered = false;  // the box closed on the answer given
+    Platform::DialogButton button = Platform::DialogButton::Cancel;  // a message dialog's answer
 };
 
+// The widget that shows a box's message: the box's label, or a text area in its place.
+QWidget* messageWidget(QMessageBox* box)
+{
+    auto* area = box->findChild<QTextEdit*>();
+    if (area && area->isVisible())
+        return area;
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+// Where a click or a key reaches the shown text: a text area's viewport.
+QWidget* inputOf(QWidget* text)
+{
+    auto* area = qobject_cast<QTextEdit*>(text);
+    return area ? area->viewport() : text;
+}
+
+// A key the user presses, sent where it goes: to the box's focus widget.
+void press(QMessageBox* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = box->focusWidget();
+    QTest::keyClick(focus ? focus : box, Qt::Key(key), modifiers);
+}
+
+// What the user gets by clicking into the message, pressing Ctrl+A and Ctrl+C.
+QString copyAll(QMessageBox* box)
+{
+    QGuiApplication::clipboard()->clear();
+    QWidget* text = messageWidget(box);
+    QTest::mouseClick(inputOf(text), Qt::LeftButton, {}, QPoint(2, 2));
+    press(box, Qt::Key_A, Qt::ControlModifier);
+    press(box, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+// How a test answers a shown box; by default its first button is clicked.
+using Answer = std::function<void(QMessageBox*)>;
+
 // Shows text in the real box of the given kind ("box": Platform::MessageBox,
-// "modal": the message dialog with buttons), notes how it looks once shown, and
-// answers it.
-Look showAndLook(const QString& kind, const QString& text)
+// "modal": the message dialog with an OK button, "modal with cancel": one with OK,
+// the default, and Cancel), notes how it looks once shown, and answers it.
+Look showAndLook(const QString& kind, const QString& text, const Answer& answer = {})
 {
     Platform::Dialogs* doubles = Platform::SetMessageDialogs(nullptr);
     const auto restore = qScopeGuard([doubles] { Platform::SetMessageDialogs(doubles); });
@@ -51,19 +101,37 @@ Look showAndLook(const QString& kind, const QString& text)
         looker.stop();
         // Lets the box lay itself out at the size it has fixed for itself.
         QCoreApplication::sendPostedEvents();
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (label) {
+        QWidget* shown = messageWidget(box);
+        if (shown) {
             look.shown = true;
-            look.text = label->text();
             look.boxArea = box->rect();
-            look.labelArea = label->geometry();
+            look.frameArea = box->frameGeometry();
+            look.labelArea = QRect(shown->mapTo(box, QPoint(0, 0)), shown->size());
             look.screenArea = box->screen()->availableGeometry();
-            look.textWidth = label->contentsRect().width() - std::max(0, label->indent());
-            look.neededHeight = label->heightForWidth(label->width());
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);  // select all
-            look.shownText = label->selectedText();
-            const QFontMetrics metrics(label->font());
+            const auto buttons = box->buttons();
+            for (const QAbstractButton* button : buttons) {
+                if (button->isVisible())
+                    look.buttonAreas.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+            }
+            if (auto* label = qobject_cast<QLabel*>(shown)) {
+                look.text = label->text();
+                look.textWidth = label->contentsRect().width() - std::max(0, label->indent());
+                look.neededHeight = label->heightForWidth(label->width());
+            } else if (auto* area = qobject_cast<QTextEdit*>(shown)) {
+                look.text = area->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+                look.textWidth = area->viewport()->width();
+                look.neededHeight = qCeil(area->document()->size().height());
+                look.scrolls = true;
+                QScrollBar* down = area->verticalScrollBar();
+                down->setValue(down->maximum());
+                QTextCursor end(area->document());
+                end.movePosition(QTextCursor::End);
+                look.endReachable = area->horizontalScrollBar()->maximum() == 0 &&
+                                    qCeil(area->document()->idealWidth()) <= area->viewport()->width() &&
+                                    area->viewport()->rect().contains(area->cursorRect(end));
+                down->setValue(0);
+            }
+            const QFontMetrics metrics(shown->font());
             const QStringList lines = look.text.split(QLatin1Char('\n'));
             for (const QString& line : lines) {
                 const int width = metrics.horizontalAdvance(line);
@@ -75,7 +143,15 @@ Look showAndLook(const QString& kind, const QString& text)
                 metrics.boundingRect(QRect(0, 0, 100000, 10000), Qt::AlignLeft, look.text).height();
             look.lineHeight = look.unwrappedHeight / int(lines.size());
         }
-        box->buttons().constFirst()->click();
+        if (answer) {
+            answer(box);
+        } else {
+            look.shownText = copyAll(box);
+            box->buttons().constFirst()->click();
+        }
+        look.answered = !box->isVisible();
+        if (box->isVisible())  // not answered: closed all the same, so that the test goes on
+            box->buttons().constFirst()->click();
     });
     looker.start();
     if (kind == QLatin1String("box")) {
@@ -86,20 +162,27 @@ Look showAndLook(const QString& kind, const QString& text)
         dialog.Title = QStringLiteral("Printing");
         dialog.Message = text;
         dialog.ActionButton.Caption = QStringLiteral("OK");
-        dialog.CancelButton.Visible = false;
+        dialog.CancelButton.Visible = kind == QLatin1String("modal with cancel");
+        dialog.CancelButton.Caption = QStringLiteral("Cancel");
+        dialog.ActionButton.Default = dialog.CancelButton.Visible;
         dialog.AlternateActionButton.Visible = false;
-        dialog.ShowModal();
+        look.button = Platform::MessageDialogs().ShowModal(dialog);
     }
     return look;
 }
 
 QString dump(const Look& look)
 {
-    return QStringLiteral("screen %1 wide, box %2x%3, label %4,%5 %6x%7 (text %8 wide, needs %9 high), "
-                          "widest line %10, at least %11 lines of %12")
+    return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8), label %9,%10 %11x%12 (text %13 wide, "
+                          "needs %14 high), widest line %15, at least %16 lines of %17")
         .arg(look.screenArea.width())
+        .arg(look.screenArea.height())
         .arg(look.boxArea.width())
         .arg(look.boxArea.height())
+        .arg(look.frameArea.x())
+        .arg(look.frameArea.y())
+        .arg(look.frameArea.width())
+        .arg(look.frameArea.height())
         .arg(look.labelArea.x())
         .arg(look.labelArea.y())
         .arg(look.labelArea.width())
@@ -111,8 +194,48 @@ QString dump(const Look& look)
         .arg(look.lineHeight);
 }
 
+// Whether all of the message can be seen in the box: a label shows it whole within
+// the box, without any of it past the label's right edge or below it; a scrolling
+// area within the box shows each line whole across and, scrolled down, its end.
+bool wholeInside(const Look& look)
+{
+    if (!look.boxArea.contains(look.labelArea))
+        return false;
+    if (look.scrolls)
+        return look.endReachable;
+    return look.neededHeight <= look.labelArea.height() && look.labelArea.height() >= look.fewestLines * look.lineHeight;
+}
+
 const QString kDiskFull = QStringLiteral("Error printing bingo cards: The file \"/dev/full\" could not be written: "
                                          "No space left on device.");
+
+// A print error naming a file in a folder whose name is too long for a line.
+QString printError(const QString& path)
+{
+    return QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: "
+                          "No such file or directory.")
+        .arg(path);
+}
+const QString kLongFolder = printError(QStringLiteral("/tmp/") + QString(240, QLatin1Char('a')) + "/cards.pdf");
+// A path of some 2,600 characters: eleven folders, each with a name of 235 letters
+// that offers no place to break a line, and a file.
+QString longPath()
+{
+    const QString letters = QStringLiteral("TheBingoCardsOfTheSaturdayEveningSession");
+    QString path = QStringLiteral("/tmp");
+    for (int folder = 0; folder < 11; ++folder)
+        path += QLatin1Char('/') + letters.repeated(5).left(235);
+    return path + QStringLiteral("/cards.pdf");
+}
+const QString kLongPath = printError(longPath());
+// More lines than any screen holds.
+QString manyLines()
+{
+    QStringList lines;
+    for (int n = 1; n <= 300; ++n)
+        lines.append(QStringLiteral("Line %1 of a long report.").arg(n));
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -142,6 +265,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, text);
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() < 800)
+            QSKIP("On a screen this narrow these lines are wider than a box keeps its text");
         const Look look = showAndLook(kind, text);
         QVERIFY(look.shown);
         QCOMPARE(look.text, text);
@@ -184,13 +309,133 @@ private slots:
         QFETCH(QString, text);
         const Look look = showAndLook(kind, text);
         QVERIFY(look.shown);
-        // Nothing changed but places to break a line marked in a long word.
-        QCOMPARE(QString(look.text).remove(QChar(0x200B)), text);
+        // Shown as it is: no marks added where a long word may break.
+        QCOMPARE(look.text, text);
         QVERIFY2(look.widestLine > look.screenArea.width(), qPrintable(dump(look)));
         QVERIFY2(look.boxArea.width() <= look.screenArea.width(), qPrintable(dump(look)));
         QVERIFY2(look.boxArea.contains(look.labelArea), qPrintable(dump(look)));
         QVERIFY2(look.neededHeight <= look.labelArea.height(), qPrintable(dump(look)));
         QVERIFY2(look.labelArea.height() >= look.fewestLines * look.lineHeight, qPrintable(dump(look)));
+    }
+
+    // What the user selects and copies of a message is the message as it was
+    // written, however its long words wrap in the box, and none of it is cut off.
+    void copiedTextIsTheMessage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long folder name, print error") << "box" << kLongFolder;
+        QTest::newRow("long folder name, message dialog") << "modal" << kLongFolder;
+        QTest::newRow("markup in a long path")
+            << "box" << printError(QStringLiteral("/tmp/<b>") + QString(240, QLatin1Char('b')) + "</b>.pdf");
+        QTest::newRow("line ends, no-break and zero-width spaces of its own")
+            << "box"
+            << QStringLiteral("Error printing bingo cards:\r\nThe file \"/tmp/%1/a\u00A0b\u200Bc.pdf\"\r\n\r\n"
+                              "could not be written.\nNothing was printed.\r")
+                   .arg(QString(240, QLatin1Char('c')));
+        QTest::newRow("short message") << "box" << kDiskFull;
+    }
+    void copiedTextIsTheMessage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QString all;
+        QString dragged;
+        const Look look = showAndLook(kind, text, [&](QMessageBox* box) {
+            all = copyAll(box);
+            // A drag with the mouse from the text's top left corner to its bottom
+            // right one, across where a long word wraps.
+            QWidget* input = inputOf(messageWidget(box));
+            const QPoint end(input->width() - 2, input->height() - 2);
+            QTest::mousePress(input, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseMove(input, end);
+            QTest::mouseRelease(input, Qt::LeftButton, {}, end);
+            press(box, Qt::Key_C, Qt::ControlModifier);
+            dragged = QGuiApplication::clipboard()->text();
+            box->buttons().constFirst()->click();
+        });
+        QVERIFY(look.shown);
+        QCOMPARE(all, text);
+        QVERIFY2(!dragged.isEmpty() && text.contains(dragged), qPrintable(dragged));
+        QVERIFY2(wholeInside(look), qPrintable(dump(look)));
+    }
+
+    // A message taller than the screen leaves room for shows in a box that fits on
+    // the screen with its window frame; its text scrolls to its end, and its buttons
+    // show. On a small screen a print error that names a very long path is one.
+    void tallMessagesFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("copied");  // what select all and copy gives
+        // The screen height below which the message is too tall to show whole: the
+        // test checks that each case it names is met.
+        QTest::addColumn<int>("tallBelow");
+        const QString lines = manyLines();
+        QString markup = lines;
+        markup.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600;
+        QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600;
+        QTest::newRow("many lines, print error") << "box" << lines << lines << 4000;
+        QTest::newRow("many lines, dialog with cancel") << "modal with cancel" << lines << lines << 4000;
+        QTest::newRow("many lines of markup, message dialog")
+            << "modal" << (QStringLiteral("<b>Report</b><br>") + markup) << (QStringLiteral("Report\n") + lines) << 4000;
+    }
+    void tallMessagesFitTheScreen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, copied);
+        QFETCH(int, tallBelow);
+        const Look look = showAndLook(kind, text);
+        QVERIFY(look.shown);
+        QVERIFY2(look.screenArea.contains(look.frameArea), qPrintable(dump(look)));
+        QVERIFY(!look.buttonAreas.isEmpty());
+        for (const QRect& button : look.buttonAreas)
+            QVERIFY2(look.screenArea.contains(button), qPrintable(dump(look)));
+        if (look.screenArea.height() < tallBelow)
+            QVERIFY2(look.scrolls && look.labelArea.height() < look.neededHeight, qPrintable(dump(look)));
+        QVERIFY2(wholeInside(look), qPrintable(dump(look)));
+        QCOMPARE(look.shownText, copied);
+    }
+
+    // Return presses the default button of a box whose message scrolls, Escape its
+    // cancel button (or its only button), also while the text has the focus.
+    void keysAnswerATallBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("inText");  // pressed after a click into the text
+        QTest::addColumn<int>("answer");   // a message dialog's
+        const int action = int(Platform::DialogButton::Action);
+        const int cancel = int(Platform::DialogButton::Cancel);
+        QTest::newRow("print error, Return") << "box" << int(Qt::Key_Return) << false << action;
+        QTest::newRow("print error, Return in the text") << "box" << int(Qt::Key_Return) << true << action;
+        QTest::newRow("print error, Escape in the text") << "box" << int(Qt::Key_Escape) << true << action;
+        QTest::newRow("message dialog, Return") << "modal" << int(Qt::Key_Return) << false << action;
+        QTest::newRow("message dialog, Escape") << "modal" << int(Qt::Key_Escape) << false << action;
+        QTest::newRow("dialog with cancel, Return in the text")
+            << "modal with cancel" << int(Qt::Key_Return) << true << action;
+        QTest::newRow("dialog with cancel, Escape") << "modal with cancel" << int(Qt::Key_Escape) << false << cancel;
+        QTest::newRow("dialog with cancel, Escape in the text")
+            << "modal with cancel" << int(Qt::Key_Escape) << true << cancel;
+    }
+    void keysAnswerATallBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        QFETCH(bool, inText);
+        QFETCH(int, answer);
+        const Look look = showAndLook(kind, manyLines(), [&](QMessageBox* box) {
+            if (inText)
+                QTest::mouseClick(inputOf(messageWidget(box)), Qt::LeftButton, {}, QPoint(2, 2));
+            press(box, key);
+        });
+        QVERIFY(look.shown);
+        QVERIFY2(look.screenArea.contains(look.frameArea), qPrintable(dump(look)));
+        QVERIFY(look.answered);
+        if (kind != QLatin1String("box"))
+            QCOMPARE(int(look.button), answer);
     }
 };
 
