@@ -27,8 +27,9 @@ class QPrinter;
 // only once the whole job is written (or, where the folder lets the user write the
 // file but not replace it, is copied into it then). A file that was there before
 // thus stays whole when the job fails, unless no temporary file could be made
-// beside it and it was written in place. An output that is not a regular file (a device such as
-// /dev/full, a pipe) is written in place; a pipe that nobody reads fails at once.
+// beside it and it was written in place. An output that is not a regular file (a
+// device such as /dev/full, a pipe) is written in place; a pipe that nobody reads
+// fails at once. A link as the output leads the job to the file it names.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
