@@ -7,13 +7,15 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
-#include <memory>
 
 namespace Platform {
 namespace {
@@ -56,6 +58,8 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Scrolled a step (by the mouse wheel, say), the area still shows whole lines.
+    verticalScrollBar()->setSingleStep(fontMetrics().lineSpacing());
     if (format == Qt::PlainText) {
         setPlainText(message);
         mapPositions();
@@ -66,16 +70,34 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     }
 }
 
+void MessageText::setTextWidth(int width)
+{
+    m_textWidth = width;
+    updateWidth();
+}
+
+int MessageText::scrollBarWidth() const
+{
+    return verticalScrollBar()->sizeHint().width();
+}
+
 void MessageText::setTallest(int height)
 {
     m_tallest = height;
-    setVerticalScrollBarPolicy(height < QWIDGETSIZE_MAX ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrolls() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateWidth();
     updateGeometry();
+}
+
+void MessageText::updateWidth()
+{
+    setMinimumWidth(m_textWidth + (scrolls() ? scrollBarWidth() : 0));
 }
 
 int MessageText::heightForWidth(int width) const
 {
-    return std::min(textHeightAt(width), m_tallest);
+    const int textWidth = width - (scrolls() ? scrollBarWidth() : 0);
+    return std::min(qCeil(laidOutAt(textWidth).size().height()), wholeLinesWithin(m_tallest, textWidth));
 }
 
 QSize MessageText::sizeHint() const
@@ -100,16 +122,36 @@ QMimeData* MessageText::createMimeDataFromSelection() const
     return data;
 }
 
-// The height the whole text takes at the given width of the area.
-int MessageText::textHeightAt(int width) const
+// A copy of the text laid out at the given width.
+const QTextDocument& MessageText::laidOutAt(int textWidth) const
 {
-    if (width != m_measuredWidth) {
-        const std::unique_ptr<QTextDocument> copy(document()->clone());
-        copy->setTextWidth(width - 2 * frameWidth());
-        m_measuredWidth = width;
-        m_measuredHeight = qCeil(copy->size().height());
+    if (!m_measured || textWidth != m_measuredWidth) {
+        m_measured.reset(document()->clone());
+        m_measured->setTextWidth(textWidth - 2 * frameWidth());
+        m_measuredWidth = textWidth;
     }
-    return m_measuredHeight;
+    return *m_measured;
+}
+
+// The height of the lines from the top that the given height holds whole, at the
+// given width of the text: at least the first line.
+int MessageText::wholeLinesWithin(int height, int textWidth) const
+{
+    if (height >= QWIDGETSIZE_MAX)
+        return height;
+    const QTextDocument& text = laidOutAt(textWidth);
+    text.size();  // laid out in full
+    int whole = 0;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const int bottom = qCeil(lines->position().y() + lines->lineAt(i).rect().bottom());
+            if (bottom > height && whole > 0)
+                return whole;
+            whole = bottom;
+        }
+    }
+    return whole;
 }
 
 // Notes for each place in the document where it stands in the message. The
@@ -197,7 +239,9 @@ void MessageBoxOfWholeLines::keepOnScreen()
     const QScreen* shownOn = screen();
     if (!label || !layout() || !shownOn)
         return;
-    const int tallestBox = shownOn->availableGeometry().height() - frameHeight();
+    const QSize frame = frameSize();
+    const QRect screenArea = shownOn->availableGeometry();
+    const int tallestBox = screenArea.height() - frame.height();
     if (height() <= tallestBox)
         return;
     if (!m_text && !showInTextArea(*label, width() - m_besideText))
@@ -207,10 +251,15 @@ void MessageBoxOfWholeLines::keepOnScreen()
     layout()->invalidate();
     const int whole = layout()->totalHeightForWidth(width());
     layout()->setGeometry(QRect(0, 0, width(), whole).marginsRemoved(contentsMargins()));
+    // The scroll bar takes its width beside the text, as far as the box can grow
+    // on its screen; past that, from the text, whose lines then wrap that much sooner.
+    const int wider = std::max(0, m_text->textWidth() + m_text->scrollBarWidth() - m_text->width());
+    const int boxWidth = std::max(width(), std::min(width() + wider, screenArea.width() - frame.width()));
+    m_text->setTextWidth(std::min(m_text->textWidth(), m_text->width() + boxWidth - width() - m_text->scrollBarWidth()));
     m_text->setTallest(std::max(m_text->height() - (whole - tallestBox), m_text->fontMetrics().lineSpacing()));
     layout()->invalidate();
-    setFixedSize(width(), layout()->totalHeightForWidth(width()));
-    // Placed afresh for its new height, as Qt places a dialog about to show.
+    setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
+    // Placed afresh for its new size, as Qt places a dialog about to show.
     adjustPosition(parentWidget());
     setAttribute(Qt::WA_Moved, false);
 }
@@ -228,25 +277,25 @@ bool MessageBoxOfWholeLines::showInTextArea(QLabel& label, int width)
                                   : textFormat() == Qt::AutoText ? Qt::RichText
                                                                  : textFormat();
     m_text = new MessageText(text(), format, label, this);
-    m_text->setMinimumWidth(std::max(width, 0));
+    m_text->setTextWidth(std::max(width, 0));
     grid->addWidget(m_text, row, column, rows, columns);
     label.hide();
     m_text->show();  // the box, about to show, has shown its children already
     return true;
 }
 
-// The height a window manager's frame adds to a window: as much as it adds to
-// the program's other windows that show one, else the 40 pixels Qt allows for a
-// title bar when it places a dialog.
-int MessageBoxOfWholeLines::frameHeight() const
+// The width and height a window manager's frame adds to a window: as much as it
+// adds to the program's other windows that show one, else what Qt allows for a
+// frame when it places a dialog: 10 pixels across and 40 for a title bar.
+QSize MessageBoxOfWholeLines::frameSize() const
 {
-    int frame = 0;
+    QSize frame(0, 0);
     const auto windows = QApplication::topLevelWidgets();
     for (const QWidget* window : windows) {
         if (window != this && window->isVisible())
-            frame = std::max(frame, window->frameGeometry().height() - window->height());
+            frame = frame.expandedTo(window->frameGeometry().size() - window->size());
     }
-    return frame > 0 ? frame : 40;
+    return {frame.width() > 0 ? frame.width() : 10, frame.height() > 0 ? frame.height() : 40};
 }
 
 } // namespace Platform
