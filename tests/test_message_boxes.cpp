@@ -418,9 +418,12 @@ private slots:
         const Look look = showAndLook(kind, text, [&](QMessageBox* box) {
             all = copyAll(box);
             // A drag with the mouse from the text's top left corner to its bottom
-            // right one, across where a long word wraps.
+            // right one, across where a long word wraps. A click first clears the
+            // selection that select all made: a press inside a selection starts to
+            // drag the selected text away, which waits for a drop.
             QWidget* input = inputOf(messageWidget(box));
             const QPoint end(input->width() - 2, input->height() - 2);
+            QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mousePress(input, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mouseMove(input, end);
             QTest::mouseRelease(input, Qt::LeftButton, {}, end);
