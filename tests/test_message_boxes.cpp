@@ -43,7 +43,7 @@ struct Look {
     // bar's width included, that it lays out on more than one line.
     int wrappedLines = 0;
     // A scrolling area: the lines that its top or bottom edge cuts, at the top, a
-    // step down (as far as the mouse wheel or a down arrow scrolls it) and at the end.
+    // step down (the step the mouse wheel scrolls by) and at the end.
     int cutLines = 0;
     QString shownText;    // what the user copies after selecting all of the text
     int widestLine = 0;
@@ -191,7 +191,7 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
                 QScrollBar* down = area->verticalScrollBar();
                 look.wrappedLines = wrappedLines(area);
                 look.cutLines = cutLines(area);
-                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // as the mouse wheel scrolls
+                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the step the mouse wheel scrolls by
                 look.cutLines += cutLines(area);
                 down->setValue(down->maximum());
                 QTextCursor end(area->document());
