@@ -14,11 +14,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -35,6 +39,12 @@ struct Look {
     int neededHeight = 0; // the height the text takes at that width
     bool scrolls = false; // whether the message shows in an area that scrolls
     bool endReachable = false;  // a scrolling area: scrolled down, its end shows
+    // A scrolling area: the lines of the message no wider than the area, its scroll
+    // bar's width included, that it lays out on more than one line.
+    int wrappedLines = 0;
+    // A scrolling area: the lines that its top or bottom edge cuts, at the top, a
+    // step down (the step the mouse wheel scrolls by) and at the end.
+    int cutLines = 0;
     QString shownText;    // what the user copies after selecting all of the text
     int widestLine = 0;
     int unwrappedHeight = 0;
@@ -81,6 +91,53 @@ QString copyAll(QMessageBox* box)
     return QGuiApplication::clipboard()->text();
 }
 
+// How many lines of a text area's message no wider than the area, its scroll bar's
+// width included, the area lays out on more than one line. A line of the message
+// is a line of the document laid out without a width limit.
+int wrappedLines(const QTextEdit* area)
+{
+    const QTextDocument* shown = area->document();
+    shown->size();  // laid out in full
+    const std::unique_ptr<QTextDocument> unwrapped(shown->clone());
+    unwrapped->setTextWidth(-1);
+    unwrapped->size();
+    int wrapped = 0;
+    for (QTextBlock block = shown->begin(), whole = unwrapped->begin(); block.isValid() && whole.isValid();
+         block = block.next(), whole = whole.next()) {
+        const QTextLayout* laidOut = block.layout();
+        const QTextLayout* asWritten = whole.layout();
+        for (int i = 0; i < asWritten->lineCount(); ++i) {
+            const QTextLine line = asWritten->lineAt(i);
+            if (line.naturalTextWidth() > area->width())
+                continue;
+            int parts = 0;
+            for (int j = 0; j < laidOut->lineCount(); ++j) {
+                const int start = laidOut->lineAt(j).textStart();
+                parts += start >= line.textStart() && start < line.textStart() + line.textLength();
+            }
+            wrapped += parts > 1;
+        }
+    }
+    return wrapped;
+}
+
+// How many lines a text area shows cut by its top or bottom edge, as it is scrolled.
+int cutLines(const QTextEdit* area)
+{
+    const int top = area->verticalScrollBar()->value();
+    const int bottom = top + area->viewport()->height();
+    int cut = 0;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal lineTop = layout->position().y() + layout->lineAt(i).y();
+            const qreal lineBottom = lineTop + layout->lineAt(i).height();
+            cut += (lineTop < top && lineBottom > top) || (lineTop < bottom && lineBottom > bottom);
+        }
+    }
+    return cut;
+}
+
 // How a test answers a shown box; by default its first button is clicked.
 using Answer = std::function<void(QMessageBox*)>;
 
@@ -118,17 +175,31 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
                 look.textWidth = label->contentsRect().width() - std::max(0, label->indent());
                 look.neededHeight = label->heightForWidth(label->width());
             } else if (auto* area = qobject_cast<QTextEdit*>(shown)) {
+                // The toolkit lays a long text out in steps, on a timer, and its
+                // scroll bar's range rests on a guess till it is done: waits for
+                // the range of the whole text, as the user sees it.
+                const std::unique_ptr<QTextDocument> whole(area->document()->clone());
+                whole->setTextWidth(area->viewport()->width());
+                const int textHeight = whole->size().toSize().height();
+                const bool settled = QTest::qWaitFor([&] {
+                    return area->verticalScrollBar()->maximum() == std::max(0, textHeight - area->viewport()->height());
+                });
                 look.text = area->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
                 look.textWidth = area->viewport()->width();
                 look.neededHeight = qCeil(area->document()->size().height());
                 look.scrolls = true;
                 QScrollBar* down = area->verticalScrollBar();
+                look.wrappedLines = wrappedLines(area);
+                look.cutLines = cutLines(area);
+                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the step the mouse wheel scrolls by
+                look.cutLines += cutLines(area);
                 down->setValue(down->maximum());
                 QTextCursor end(area->document());
                 end.movePosition(QTextCursor::End);
-                look.endReachable = area->horizontalScrollBar()->maximum() == 0 &&
+                look.endReachable = settled && area->horizontalScrollBar()->maximum() == 0 &&
                                     qCeil(area->document()->idealWidth()) <= area->viewport()->width() &&
                                     area->viewport()->rect().contains(area->cursorRect(end));
+                look.cutLines += cutLines(area);
                 down->setValue(0);
             }
             const QFontMetrics metrics(shown->font());
@@ -174,7 +245,8 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
 QString dump(const Look& look)
 {
     return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8), label %9,%10 %11x%12 (text %13 wide, "
-                          "needs %14 high), widest line %15, at least %16 lines of %17")
+                          "needs %14 high), widest line %15, at least %16 lines of %17, %18 lines that fit wrap, "
+                          "%19 cut")
         .arg(look.screenArea.width())
         .arg(look.screenArea.height())
         .arg(look.boxArea.width())
@@ -191,7 +263,9 @@ QString dump(const Look& look)
         .arg(look.neededHeight)
         .arg(look.widestLine)
         .arg(look.fewestLines)
-        .arg(look.lineHeight);
+        .arg(look.lineHeight)
+        .arg(look.wrappedLines)
+        .arg(look.cutLines);
 }
 
 // Whether all of the message can be seen in the box: a label shows it whole within
@@ -202,7 +276,7 @@ bool wholeInside(const Look& look)
     if (!look.boxArea.contains(look.labelArea))
         return false;
     if (look.scrolls)
-        return look.endReachable;
+        return look.endReachable && look.wrappedLines == 0 && look.cutLines == 0;
     return look.neededHeight <= look.labelArea.height() && look.labelArea.height() >= look.fewestLines * look.lineHeight;
 }
 
@@ -344,9 +418,12 @@ private slots:
         const Look look = showAndLook(kind, text, [&](QMessageBox* box) {
             all = copyAll(box);
             // A drag with the mouse from the text's top left corner to its bottom
-            // right one, across where a long word wraps.
+            // right one, across where a long word wraps. A click first clears the
+            // selection that select all made: a press inside a selection starts to
+            // drag the selected text away, which waits for a drop.
             QWidget* input = inputOf(messageWidget(box));
             const QPoint end(input->width() - 2, input->height() - 2);
+            QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mousePress(input, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mouseMove(input, end);
             QTest::mouseRelease(input, Qt::LeftButton, {}, end);
