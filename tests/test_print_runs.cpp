@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -128,14 +129,15 @@ struct FileSizeLimit {
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 };
 
-// Reads a named pipe on a thread of its own while it lives, all of it or only its
-// first bytes. The pipe is open for reading before any writer comes, so a writer
-// finds its reader at once.
+// Reads a pipe on a thread of its own while it lives, all of it or only its first
+// bytes. The pipe is open for reading before any writer comes, so a writer finds
+// its reader at once.
 struct PipeReader {
     int readEnd = -1;
     int heldWriteEnd = -1;  // keeps the end of the data away until the job is done
     QByteArray received;
     std::thread thread;
+    // A named pipe.
     PipeReader(const QString& path, qint64 readAtMost)
     {
         const QByteArray name = QFile::encodeName(path);
@@ -144,6 +146,21 @@ struct PipeReader {
             return;
         ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
         heldWriteEnd = ::open(name.constData(), O_WRONLY);
+        start(readAtMost);
+    }
+    // A pipe without a name: its writing end is reached as /dev/fd/N, N being
+    // heldWriteEnd.
+    explicit PipeReader(qint64 readAtMost)
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        readEnd = ends[0];
+        heldWriteEnd = ends[1];
+        start(readAtMost);
+    }
+    void start(qint64 readAtMost)
+    {
         thread = std::thread([this, readAtMost] {
             char buffer[4096];
             while (received.size() < readAtMost) {
@@ -201,6 +218,24 @@ struct LateReader {
     ~LateReader() { came(); }
 };
 
+// The files under a folder that this process holds open, as the system names them
+// (a file without a name of its own in the folder shows as "folder/#123 (deleted)").
+QStringList openFilesUnder(const QString& folder)
+{
+    QStringList open;
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + u'/';
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& fd : fds) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(), target, sizeof target);
+        const QString name = length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
+        if (name.startsWith(prefix))
+            open.append(name);
+    }
+    return open;
+}
+
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -215,7 +250,11 @@ QString run(const QString& program, const QStringList& args)
 class PrintRunsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Doubles().dialogs.messageBoxes.clear(); }
+    void init()
+    {
+        Doubles().dialogs.messageBoxes.clear();
+        Doubles().dialogs.onMessageBox = nullptr;
+    }
 
     // count pages numbered from 1, NextPage before every page but the first; no
     // page at all for 0 or less, though the dialog is still shown.
@@ -912,10 +951,12 @@ private slots:
     }
 
     // Output that cannot be written whole is the run's failure: one message that
-    // names the file and says why, and a file that was there before stays as it was.
-    // The faults are real: a missing folder, a device that is always full, and a
-    // limit on the size of the files this process writes (EFBIG, as a full disk
-    // gives ENOSPC), which needs no mount.
+    // names the file and says why, shown once nothing is held open in the folder (a
+    // temporary file would keep the disk full while the box shows), and a file that
+    // was there before stays as it was. The faults are real: a missing folder, a
+    // device that is always full, a folder as the output, and a limit on the size
+    // of the files this process writes (EFBIG, as a full disk gives ENOSPC), which
+    // needs no mount.
     void unwritablePdf_data()
     {
         QTest::addColumn<QString>("file");  // in a fresh folder, or an absolute path
@@ -935,6 +976,9 @@ private slots:
         // A long run stops at the first page that could not be written.
         QTest::newRow("too large, long run") << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 old")
                                              << "File too large" << qint64(500);
+        // Refused before a page is drawn: a long run would otherwise take minutes.
+        QTest::newRow("a folder") << "cards" << qint64(0) << QByteArray() << "Filename refers to a directory"
+                                  << qint64(20000);
     }
     void unwritablePdf()
     {
@@ -946,11 +990,18 @@ private slots:
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
         pdf.path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+        const bool folder = QTest::currentDataTag() == QByteArrayLiteral("a folder");
+        if (folder)
+            QVERIFY(QDir().mkdir(pdf.path));
         if (!before.isEmpty()) {
             QFile old(pdf.path);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
         }
+        QStringList heldOpen = {QStringLiteral("no box shown")};
+        Doubles().dialogs.onMessageBox = [&](const QString&) { heldOpen = openFilesUnder(dir.path()); };
         PrinterDialogsScope scope(&pdf);
+        QElapsedTimer took;
+        took.start();
         {
             FileSizeLimit limit(sizeLimit);
             BingoCards::Instance()->PrintAmericanBingoCards(count);
@@ -960,9 +1011,11 @@ private slots:
         QCOMPARE(Doubles().dialogs.messageBoxes,
                  QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
                                  .arg(pdf.path, reason)});
+        QVERIFY2(heldOpen.isEmpty(), qPrintable(QStringLiteral("held open as the box shows: ") + heldOpen.join(QStringLiteral(", "))));
+        QVERIFY2(took.elapsed() < 5000, "the run went on after the output had failed");
         if (!QDir::isAbsolutePath(file)) {
             const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-            QCOMPARE(left, before.isEmpty() ? QStringList() : QStringList{file});  // no temporary file behind
+            QCOMPARE(left, before.isEmpty() && !folder ? QStringList() : QStringList{file});  // nothing beside
             if (!before.isEmpty()) {
                 QFile old(pdf.path);
                 QVERIFY(old.open(QIODevice::ReadOnly));
@@ -971,66 +1024,102 @@ private slots:
         }
     }
 
-    // A link as the output file: the file it leads to gets the job, in its own
-    // folder, and the link stays a link.
-    void linkAsOutput_data()
+    // A file the user may replace gets the whole job and nothing else: a new file
+    // with a name as long as the system allows nearly, a file there before that is
+    // larger than the job, which keeps its permissions, and links, alone or in a
+    // chain, which stay links while the file they lead to gets the job in its own
+    // folder. Nothing is left beside it.
+    void replaceableOutput_data()
     {
-        QTest::addColumn<bool>("targetThere");
-        QTest::newRow("link to a file") << true;
-        QTest::newRow("link to a file yet to be made") << false;
+        QTest::addColumn<QStringList>("links");  // from the chosen name on, each leading to the next
+        QTest::addColumn<QString>("file");  // where the job lands
+        QTest::addColumn<bool>("there");  // a file of 256 KiB there before, mode 0600
+        const QString longName = QString(246, u'c') + QStringLiteral(".pdf");
+        QTest::newRow("new file, 250-byte name") << QStringList() << QStringLiteral("kept/") + longName << false;
+        QTest::newRow("file there before") << QStringList() << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("link to a file") << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("link to a file yet to be made")
+            << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
+        QTest::newRow("chain of two links to a file yet to be made")
+            << QStringList{"chosen/cards.pdf", "middle/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
     }
-    void linkAsOutput()
+    void replaceableOutput()
     {
-        QFETCH(bool, targetThere);
+        QFETCH(QStringList, links);
+        QFETCH(QString, file);
+        QFETCH(bool, there);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("chosen")) && QDir(dir.path()).mkdir(QStringLiteral("kept")));
-        const QString target = dir.filePath(QStringLiteral("kept/cards.pdf"));
-        const QString link = dir.filePath(QStringLiteral("chosen/cards.pdf"));
-        if (targetThere) {
+        for (const char* folder : {"chosen", "middle", "kept"})
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+        const QString target = dir.filePath(file);
+        if (there) {
             QFile old(target);
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(256 << 10, 'x')) == 256 << 10);
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         }
-        QVERIFY(QFile::link(target, link));
+        for (int i = 0; i < links.size(); ++i)
+            QVERIFY(QFile::link(i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : target,
+                                dir.filePath(links.at(i))));
         PdfPrinterDialogs pdf;
-        pdf.path = link;
+        pdf.path = links.isEmpty() ? target : dir.filePath(links.first());
         PrinterDialogsScope scope(&pdf);
         BingoCards::Instance()->PrintAmericanBingoCards(2);
         CloseAllWindows();
 
         QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(PdfText::PageCount(target), 2);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().trimmed().endsWith("%%EOF"), "the job does not end the file");
+        if (there)
+            QCOMPARE(QFileInfo(target).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        for (int i = 0; i < links.size(); ++i) {
+            const QFileInfo link(dir.filePath(links.at(i)));
+            QVERIFY2(link.isSymLink(), qPrintable(links.at(i)));
+            QCOMPARE(link.symLinkTarget(), i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : target);
+        }
         const auto filesIn = [&dir](const char* folder) {
             return QDir(dir.filePath(QString::fromLatin1(folder)))
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
         };
-        QCOMPARE(filesIn("chosen"), QStringList{"cards.pdf"});  // the link alone
-        QCOMPARE(filesIn("kept"), QStringList{"cards.pdf"});
+        QCOMPARE(filesIn("kept"), QStringList{QFileInfo(target).fileName()});
+        QCOMPARE(filesIn("chosen").size() + filesIn("middle").size(), links.size());  // the links alone
     }
 
     // A named pipe as the output: nobody reading it is a failure at once (opening it
     // must not wait for a reader, which would freeze the program); a reader gets
-    // the whole job; a reader that goes away makes the run fail, not the program.
+    // the whole job, also through a name that leads to a pipe without a name of its
+    // own (as /dev/stdout does); a reader that goes away makes the run fail, not the
+    // program.
     void pipeOutput_data()
     {
         QTest::addColumn<int>("reader");  // 0 none, 1 reads everything, 2 stops after 100 bytes
+        QTest::addColumn<bool>("unnamed");  // a pipe without a name, reached as /dev/fd/N
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nobody reads") << 0 << "No such device or address";
-        QTest::newRow("read to the end") << 1 << QString();
-        QTest::newRow("reader stops early") << 2 << "Broken pipe";
+        QTest::newRow("nobody reads") << 0 << false << "No such device or address";
+        QTest::newRow("read to the end") << 1 << false << QString();
+        QTest::newRow("read to the end, through /dev/fd") << 1 << true << QString();
+        QTest::newRow("reader stops early") << 2 << false << "Broken pipe";
     }
     void pipeOutput()
     {
         QFETCH(int, reader);
+        QFETCH(bool, unnamed);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
-        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
-        QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
         std::unique_ptr<PipeReader> pipe;
-        if (reader > 0)
-            pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
+        const qint64 readAtMost = reader == 1 ? std::numeric_limits<qint64>::max() : 100;
+        if (unnamed) {
+            pipe = std::make_unique<PipeReader>(readAtMost);
+            QVERIFY(pipe->heldWriteEnd >= 0);
+            pdf.path = QStringLiteral("/dev/fd/%1").arg(pipe->heldWriteEnd);
+        } else {
+            pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+            QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
+            if (reader > 0)
+                pipe = std::make_unique<PipeReader>(pdf.path, readAtMost);
+        }
         PrinterDialogsScope scope(&pdf);
         LateReader late;
         if (!pipe)
@@ -1039,11 +1128,12 @@ private slots:
         BingoCards::Instance()->PrintAmericanBingoCards(count);
         CloseAllWindows();
         QVERIFY2(!late.came(), "the run waited for somebody to read the pipe");
+        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
         if (pipe)
             pipe->finish();
 
         if (reason.isEmpty()) {
-            QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             QVERIFY(pipe->received.startsWith("%PDF-"));
             QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
             QFile copy(dir.filePath(QStringLiteral("received.pdf")));
@@ -1055,7 +1145,6 @@ private slots:
                      QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
                                      .arg(pdf.path, reason)});
         }
-        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
     }
 
     // The system's printer dialog with a pipe as its output file: Print is taken at
