@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever building and running the program
 # need and is not installed yet; with --tests, also what the test suite needs.
-# Does nothing when everything is there.
+# Does nothing when everything is there. Only root installs: anyone else is told
+# which packages are missing and what to run as root, and the script fails.
 #   bash scripts/install-deps.sh           to build and run (scripts/run.sh)
 #   bash scripts/install-deps.sh --tests   to build, run and test (scripts/test.sh)
 set -euo pipefail
@@ -15,6 +16,9 @@ packages=(
   # The windows are laid out for DejaVu Sans, and the licence terms show colour
   # emoji; the tests measure and show the same fonts.
   fonts-dejavu-core fonts-noto-color-emoji
+  # Help opens its documents through the desktop's URL handler, xdg-open: without
+  # it, nothing opens and only a line on stderr says why.
+  xdg-utils
 )
 test_packages=(
   poppler-utils               # pdftotext, pdfinfo and pdftoppm read printed PDFs back
@@ -34,10 +38,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
 fi
+# Only root can install them; anyone else is told what to run.
+if [ "$(id -u)" -ne 0 ]; then
+  {
+    echo "Missing packages: ${missing[*]}"
+    echo "Install them as root, then run this again:"
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+  } >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -53,9 +53,24 @@ private slots:
                                    QStringLiteral("DejaVu Serif"), QStringLiteral("Monospace"),
                                    QStringLiteral("Noto Color Emoji"), QStringLiteral("Sans Serif"),
                                    QStringLiteral("Serif")};
-        QStringList families = QFontDatabase::families();
-        families.sort();
-        QCOMPARE(families, expected);
+        const QStringList families = QFontDatabase::families();
+        QStringList extra;
+        for (const QString& family : families) {
+            if (!expected.contains(family))
+                extra << family;
+        }
+        QStringList missing;
+        for (const QString& family : expected) {
+            if (!families.contains(family))
+                missing << family;
+        }
+        const auto names = [](const QStringList& list) {
+            return list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", "));
+        };
+        QVERIFY2(extra.isEmpty() && missing.isEmpty(),
+                 qPrintable(QStringLiteral("Families the suite's fonts (tests/fonts.conf.in) should not have: %1. "
+                                           "Missing: %2.")
+                                .arg(names(extra), names(missing))));
     }
 
     // A user who prefers another font for sans-serif (here the one other font the
