@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -35,6 +36,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,6 +220,57 @@ struct LateReader {
     ~LateReader() { came(); }
 };
 
+// A disk of the given size mounted on a folder while it lives; error says why not.
+struct SmallDisk {
+    QByteArray folder;
+    QString error;
+    SmallDisk(const QString& on, int bytes) : folder(QFile::encodeName(on))
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=1777";
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            folder.clear();
+        }
+    }
+    ~SmallDisk()
+    {
+        if (!folder.isEmpty())
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+};
+
+// A setting of the system's under /proc/sys, set to a value while it lives and
+// then back to what it was; error says why it could not be set.
+struct SystemSetting {
+    QString path;
+    QByteArray was;
+    QString error;
+    SystemSetting(const char* setting, const QByteArray& value) : path(QString::fromLatin1(setting))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return;
+        }
+        was = file.readAll().trimmed();
+        file.close();
+        if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !file.flush()) {
+            error = file.errorString();
+            was.clear();
+        }
+    }
+    ~SystemSetting()
+    {
+        QFile file(path);
+        if (!was.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(was);
+    }
+    SystemSetting(const SystemSetting&) = delete;
+    SystemSetting& operator=(const SystemSetting&) = delete;
+};
+
 // The files under a folder that this process holds open, as the system names them
 // (a file without a name of its own in the folder shows as "folder/#123 (deleted)").
 QStringList openFilesUnder(const QString& folder)
@@ -235,6 +288,72 @@ QStringList openFilesUnder(const QString& folder)
     }
     return open;
 }
+
+// Prints American cards through the system's printer dialog itself, driven from a
+// timer: it types the output file's name and presses Print. Print is pressed from a
+// queued call, so that the timer goes on answering any box the dialog asks while
+// Print is handled: each box's text is noted, a question whether to overwrite the
+// file gets the given answer, any other box is closed. A dialog still open after
+// Print has come back is noted and closed.
+struct RealDialogDriver {
+    QString path;
+    bool overwrite;
+    std::function<void()> onPrint;  // as Print is pressed
+    QStringList boxes;
+    bool printPressed = false, printReturned = false, stayedOpen = false;
+
+    RealDialogDriver(QString file, bool overwriteFile) : path(std::move(file)), overwrite(overwriteFile) {}
+
+    void print(qint64 count)
+    {
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [this] { step(); });
+        answer.start();
+        BingoCards::Instance()->PrintAmericanBingoCards(count);
+        answer.stop();
+        Platform::SetPrinterDialogs(before);
+        CloseAllWindows();
+    }
+
+private:
+    void step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.append(box->text());
+            QAbstractButton* answer = box->button(overwrite ? QMessageBox::Yes : QMessageBox::No);
+            if (answer)
+                answer->click();  // "Do you want to overwrite it?"
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (printReturned) {
+                stayedOpen = true;  // still open after Print: not taken
+                return dialog->reject();
+            }
+            if (printPressed)
+                return;  // Print is still being handled
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!fileName || !buttons)
+                return dialog->reject();
+            fileName->setText(path);  // as if typed
+            printPressed = true;
+            if (onPrint)
+                onPrint();
+            QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
+            QMetaObject::invokeMethod(
+                dialog,
+                [this, print] {
+                    print->click();
+                    printReturned = true;
+                },
+                Qt::QueuedConnection);
+        }
+    }
+};
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -1175,62 +1294,22 @@ private slots:
 
         LateReader late;
         constexpr std::chrono::seconds kLateAfter(5);
-
-        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
-        QStringList questions;  // any box the dialog asks besides
-        bool printPressed = false, printReturned = false, stayedOpen = false;
-        QTimer answer;
-        answer.setInterval(0);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                questions.append(box->text());
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();  // "Do you want to overwrite it?"
-                else
-                    box->reject();
-            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-                if (printReturned) {
-                    stayedOpen = true;  // still open after Print: not taken
-                    return dialog->reject();
-                }
-                if (printPressed)
-                    return;  // Print is still being handled
-                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                if (!fileName || !buttons)
-                    return dialog->reject();
-                fileName->setText(path);  // as if typed
-                printPressed = true;
-                if (!reader)
-                    late.start(path, kLateAfter);
-                QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
-                QMetaObject::invokeMethod(
-                    dialog,
-                    [print, &printReturned] {
-                        print->click();
-                        printReturned = true;
-                    },
-                    Qt::QueuedConnection);
-            }
-        });
-        answer.start();
-        BingoCards::Instance()->PrintAmericanBingoCards(2);
-        answer.stop();
+        RealDialogDriver dialog(path, false);
+        if (!reader)
+            dialog.onPrint = [&] { late.start(path, kLateAfter); };
+        dialog.print(2);
         const bool waitedForReader = late.came();
-        Platform::SetPrinterDialogs(before);
-        CloseAllWindows();
         if (pipe)
             pipe->finish();
 
-        QVERIFY(printPressed);
+        QVERIFY(dialog.printPressed);
         QStringList happened;
         if (waitedForReader)
             happened.append(QStringLiteral("Print waited for a reader of the pipe, for %1 s until one came")
                                 .arg(kLateAfter.count()));
-        for (const QString& question : std::as_const(questions))
+        for (const QString& question : std::as_const(dialog.boxes))
             happened.append(QStringLiteral("Qt's own check showed a box: \"%1\"").arg(question));
-        if (stayedOpen)
+        if (dialog.stayedOpen)
             happened.append(QStringLiteral("the dialog stayed open after Print"));
         QVERIFY2(happened.isEmpty(), qPrintable(happened.join(QStringLiteral("; "))));
         if (reader) {
@@ -1244,61 +1323,123 @@ private slots:
         }
     }
 
-    // A file the user may write but not replace: in a folder the user may not write
-    // in, no temporary file can be made beside it, so the file is written in place;
-    // in a sticky folder of another user's (as /tmp), the temporary file cannot take
-    // its place, so the finished job is copied into it. Either way the job lands in
-    // the same file and nothing is left beside it. As root every permission passes,
-    // so the printing is then done by a copy of this test program running as the
-    // unprivileged user "nobody".
-    void writableFileItMayNotReplace_data()
+    // Files the user may not replace, or may not write. A file the user may write
+    // but whose folder does not let the user replace it is written in place, the
+    // same file emptied first, with no tail of what it held before and nothing left
+    // beside it: in a folder the user may not write in, and in a sticky folder such
+    // as /tmp where neither the file nor the folder is the user's, also where the
+    // system refuses to make such a file anew (protected_regular = 2). In place on
+    // a disk too small for the job, the run gives either the whole job or a
+    // message. A file the user may not write is refused and stays as it was. As
+    // root every permission passes, so the printing is then done by a copy of this
+    // test program running as the unprivileged user "nobody", and the files belong
+    // to root or to a third user.
+    void filesOfOtherUsers_data()
     {
-        QTest::addColumn<bool>("sticky");
-        QTest::newRow("folder the user cannot write in") << false;
-        QTest::newRow("sticky folder of another user's") << true;
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<uint>("fileOwner");  // as root; 0: root's own
+        QTest::addColumn<int>("setting");  // 0 none, 1 protected_regular = 2, 2 a 64 KiB disk of its own
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("reason");  // why the file is refused; empty: the job lands, or see setting 2
+        QTest::addColumn<bool>("throughDialog");  // chosen in the system's printer dialog
+        QTest::newRow("folder the user cannot write in") << 0555 << 0666 << 0u << 0 << qint64(3) << QString() << false;
+        QTest::newRow("sticky folder of another user's") << 01777 << 0666 << 0u << 0 << qint64(3) << QString() << false;
+        QTest::newRow("sticky folder, a third user's file, protected_regular = 2")
+            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << false;
+        // The dialog's own check of the file would make it, which the system refuses.
+        QTest::newRow("the same, chosen in the printer dialog")
+            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << true;
+        QTest::newRow("sparse file in a small sticky folder")
+            << 01777 << 0666 << 0u << 2 << qint64(40) << QString() << false;
+        QTest::newRow("the same, a job larger than the disk")
+            << 01777 << 0666 << 0u << 2 << qint64(100) << QString() << false;
+        QTest::newRow("file made read-only") << 0777 << 0444 << 0u << 0 << qint64(3)
+                                             << QStringLiteral("Existing file %1 is not writable") << false;
     }
-    void writableFileItMayNotReplace()
+    void filesOfOtherUsers()
     {
         const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
         if (!childFile.isEmpty()) {
-            PdfPrinterDialogs pdf;
-            pdf.path = QString::fromLocal8Bit(childFile);
-            PrinterDialogsScope scope(&pdf);
-            BingoCards::Instance()->PrintAmericanBingoCards(3);
-            CloseAllWindows();
-            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            // Says on its output, a line each, what the dialog asked and what
+            // message boxes the run showed.
+            const QString file = QString::fromLocal8Bit(childFile);
+            const qint64 cards = qgetenv("TAVREL_PRINT_COUNT").toLongLong();
+            if (qEnvironmentVariableIsSet("TAVREL_PRINT_THROUGH_DIALOG")) {
+                RealDialogDriver dialog(file, true);
+                dialog.print(cards);
+                for (const QString& box : std::as_const(dialog.boxes))
+                    std::printf("asked: %s\n", qPrintable(QString(box).replace(u'\n', QStringLiteral("\\n"))));
+                if (!dialog.printPressed || dialog.stayedOpen)
+                    std::printf("asked: the dialog was not taken\n");
+            } else {
+                PdfPrinterDialogs pdf;
+                pdf.path = file;
+                PrinterDialogsScope scope(&pdf);
+                BingoCards::Instance()->PrintAmericanBingoCards(cards);
+                CloseAllWindows();
+            }
+            for (const QString& box : std::as_const(Doubles().dialogs.messageBoxes))
+                std::printf("box: %s\n", qPrintable(box));
             return;
         }
-        QFETCH(bool, sticky);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(uint, fileOwner);
+        QFETCH(int, setting);
+        QFETCH(qint64, count);
+        QFETCH(QString, reason);
+        QFETCH(bool, throughDialog);
         const bool root = ::geteuid() == 0;
-        if (sticky && !root)
-            QSKIP("needs a file of another user's, which only root can make");
+        if (!root && ((folderMode & S_ISVTX) || setting != 0))
+            QSKIP("needs files of other users and a setting of the system's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        std::unique_ptr<SmallDisk> disk;
+        std::unique_ptr<SystemSetting> setRegular;
+        if (setting == 2) {
+            disk = std::make_unique<SmallDisk>(folder, 64 << 10);
+            if (!disk->error.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot mount a small disk: ") + disk->error));
+        } else if (setting == 1) {
+            setRegular = std::make_unique<SystemSetting>("/proc/sys/fs/protected_regular", "2");
+            if (!setRegular->error.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot set fs.protected_regular: ") + setRegular->error));
+        }
         const QString path = folder + QStringLiteral("/cards.pdf");
+        const QByteArray nativePath = QFile::encodeName(path);
+        const QByteArray before = setting == 2 ? QByteArray() : QByteArray(256 << 10, 'x');  // larger than the job
         {
             QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+            if (setting == 2)
+                QVERIFY(old.resize(5 << 20));  // sparse: it takes no room on the disk
         }
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-        auto inodeOf = [](const QString& file) {
+        QCOMPARE(::chmod(nativePath.constData(), mode_t(fileMode)), 0);
+        auto inodeOf = [](const QByteArray& file) {
             struct stat info {};
-            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+            return ::stat(file.constData(), &info) == 0 ? info.st_ino : ino_t(0);
         };
-        const ino_t inode = inodeOf(path);
+        const ino_t inode = inodeOf(nativePath);
         QVERIFY(inode != 0);
+        QStringList boxes, asked;
         if (root) {
+            QCOMPARE(::chown(nativePath.constData(), fileOwner, fileOwner), 0);
             // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), sticky ? 01777 : 0755), 0);
+            QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
             QProcess child;
             // /proc/self/exe reaches this program without searching the folders on its
             // path, which the unprivileged user may not be allowed to.
             child.setProgram(QStringLiteral("/proc/self/exe"));
-            child.setArguments({QStringLiteral("writableFileItMayNotReplace:%1").arg(QTest::currentDataTag())});
+            child.setArguments({QStringLiteral("filesOfOtherUsers:%1").arg(QTest::currentDataTag())});
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
+            env.insert(QStringLiteral("TAVREL_PRINT_COUNT"), QString::number(count));
+            if (throughDialog)
+                env.insert(QStringLiteral("TAVREL_PRINT_THROUGH_DIALOG"), QStringLiteral("1"));
             env.insert(QStringLiteral("HOME"), dir.path());
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
             child.setProcessEnvironment(env);
@@ -1337,20 +1478,49 @@ private slots:
                                                 "unprivileged printing needs")
                                      .arg(QString::fromLocal8Bit(output.mid(20)))));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            for (const QByteArray& line : output.split('\n')) {
+                if (line.startsWith("box: "))
+                    boxes.append(QString::fromLocal8Bit(line.mid(5)));
+                else if (line.startsWith("asked: "))
+                    asked.append(QString::fromLocal8Bit(line.mid(7)));
+            }
         } else {
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
             PdfPrinterDialogs pdf;
             pdf.path = path;
             PrinterDialogsScope scope(&pdf);
-            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            BingoCards::Instance()->PrintAmericanBingoCards(count);
             CloseAllWindows();
-            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
-            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            boxes = Doubles().dialogs.messageBoxes;
+            ::chmod(nativeFolder.constData(), 0755);
         }
-        QCOMPARE(PdfText::PageCount(path), 3);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
-        QCOMPARE(inodeOf(path), inode);  // the same file, written in place
-        QCOMPARE(QFileInfo(path).ownerId(), root ? 0u : ::geteuid());
+        setRegular.reset();
+
+        // The dialog asks what it asks of any file it would replace, and nothing else.
+        const QString overwrite = path + QStringLiteral(" already exists.\\nDo you want to overwrite it?");
+        QCOMPARE(asked.join(QStringLiteral(" | ")), throughDialog ? overwrite : QString());
+
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"cards.pdf"});
+        QCOMPARE(inodeOf(nativePath), inode);  // the same file, written in place or not at all
+        QCOMPARE(QFileInfo(path).ownerId(), root ? fileOwner : ::geteuid());
+        const auto failed = [&path](const QString& why) {
+            return QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                   .arg(path, why)};
+        };
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray contents = written.readAll();
+        if (!reason.isEmpty()) {
+            QCOMPARE(boxes, failed(reason.arg(path)));
+            QVERIFY2(contents == before, "a file that was refused has changed");
+        } else if (setting == 2 && !boxes.isEmpty()) {
+            QCOMPARE(boxes, failed(QStringLiteral("No space left on device")));
+        } else {
+            QCOMPARE(boxes, QStringList());
+            QCOMPARE(PdfText::PageCount(path), int(count));
+            QVERIFY2(contents.trimmed().endsWith("%%EOF"), "the job does not end the file");
+        }
     }
 };
 
