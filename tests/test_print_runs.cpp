@@ -1323,6 +1323,38 @@ private slots:
         }
     }
 
+    // The system's printer dialog with a link to a file yet to be made, alone or in
+    // a chain, as its output: the dialog asks nothing, the links stay as they were,
+    // and the file at the end of the chain gets the job.
+    void realDialogKeepsLinks_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::newRow("link to a file yet to be made") << 1;
+        QTest::newRow("chain of two links to a file yet to be made") << 2;
+    }
+    void realDialogKeepsLinks()
+    {
+        QFETCH(int, links);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("kept.pdf"));
+        QStringList names;
+        for (int i = 0; i < links; ++i)
+            names.append(dir.filePath(QStringLiteral("link%1.pdf").arg(i + 1)));
+        for (int i = 0; i < links; ++i)
+            QVERIFY(QFile::link(i + 1 < links ? names.at(i + 1) : target, names.at(i)));
+        RealDialogDriver dialog(names.first(), false);
+        dialog.print(2);
+
+        QVERIFY(dialog.printPressed && !dialog.stayedOpen);
+        QCOMPARE(dialog.boxes, QStringList());
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+        for (int i = 0; i < links; ++i) {
+            QVERIFY2(QFileInfo(names.at(i)).isSymLink(), qPrintable(names.at(i)));
+            QCOMPARE(QFileInfo(names.at(i)).symLinkTarget(), i + 1 < links ? names.at(i + 1) : target);
+        }
+        QCOMPARE(PdfText::PageCount(target), 2);
+    }
+
     // Files the user may not replace, or may not write. A file the user may write
     // but whose folder does not let the user replace it is written in place, the
     // same file emptied first, with no tail of what it held before and nothing left

@@ -28,7 +28,12 @@ namespace {
 // is (a device, a pipe, a file whose folder does not let the user replace it) is
 // therefore accepted without that check: a file as the toolkit would, once it is
 // found writable and the user agrees to overwrite it; a device or a pipe at once,
-// and the print run reports whatever goes wrong with it.
+// and the print run reports whatever goes wrong with it. So is a link to a file
+// yet to be made: the check makes that file through the link and then, as the
+// name was not there before, deletes the name it was given, which is the link;
+// the job would then land in a new file in the link's place, and an empty one
+// would stay where the link led. The page surface refuses such a file before it
+// draws a page if it cannot be made.
 class CardsPrintDialog final : public QPrintDialog {
 public:
     CardsPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
@@ -46,8 +51,11 @@ public:
         }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
-            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(fileName->text()))
-                acceptInPlace(fileName->text());
+            const QString file = fileName->text();
+            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(file))
+                acceptInPlace(file);
+            else if (fileName->isEnabled() && QFileInfo(file).isSymLink() && !QFileInfo::exists(file))
+                accept();  // a link to a file yet to be made
             else
                 QMetaObject::invokeMethod(this, "_q_checkFields");
         });
