@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <deque>
+#include <functional>
 
 // How long a test waits for an event before it gives up. Waits end as soon as the
 // event comes; this only keeps a broken test from hanging, so it is generous enough
@@ -46,12 +47,18 @@ struct ScriptedDialogs : Platform::Dialogs {
     QList<Shown> dialogs;
     QStringList messageBoxes;
     QQueue<Platform::DialogButton> answers;
+    std::function<void(const QString&)> onMessageBox;  // called as a message box shows
     Platform::DialogButton ShowModal(const MessageDialog& d) override
     {
         dialogs.append(Shown{d.IconType, d.Title, d.Message, d.ActionButton, d.CancelButton, d.AlternateActionButton});
         return answers.isEmpty() ? Platform::DialogButton::Action : answers.dequeue();
     }
-    void MessageBox(const QString& text) override { messageBoxes.append(text); }
+    void MessageBox(const QString& text) override
+    {
+        messageBoxes.append(text);
+        if (onMessageBox)
+            onMessageBox(text);
+    }
 };
 
 struct FakeScreens : Platform::Screens {

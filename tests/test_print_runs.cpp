@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -34,6 +36,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,14 +131,15 @@ struct FileSizeLimit {
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 };
 
-// Reads a named pipe on a thread of its own while it lives, all of it or only its
-// first bytes. The pipe is open for reading before any writer comes, so a writer
-// finds its reader at once.
+// Reads a pipe on a thread of its own while it lives, all of it or only its first
+// bytes. The pipe is open for reading before any writer comes, so a writer finds
+// its reader at once.
 struct PipeReader {
     int readEnd = -1;
     int heldWriteEnd = -1;  // keeps the end of the data away until the job is done
     QByteArray received;
     std::thread thread;
+    // A named pipe.
     PipeReader(const QString& path, qint64 readAtMost)
     {
         const QByteArray name = QFile::encodeName(path);
@@ -144,6 +148,21 @@ struct PipeReader {
             return;
         ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) & ~O_NONBLOCK);
         heldWriteEnd = ::open(name.constData(), O_WRONLY);
+        start(readAtMost);
+    }
+    // A pipe without a name: its writing end is reached as /dev/fd/N, N being
+    // heldWriteEnd.
+    explicit PipeReader(qint64 readAtMost)
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        readEnd = ends[0];
+        heldWriteEnd = ends[1];
+        start(readAtMost);
+    }
+    void start(qint64 readAtMost)
+    {
         thread = std::thread([this, readAtMost] {
             char buffer[4096];
             while (received.size() < readAtMost) {
@@ -201,6 +220,141 @@ struct LateReader {
     ~LateReader() { came(); }
 };
 
+// A disk of the given size mounted on a folder while it lives; error says why not.
+struct SmallDisk {
+    QByteArray folder;
+    QString error;
+    SmallDisk(const QString& on, int bytes) : folder(QFile::encodeName(on))
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=1777";
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            folder.clear();
+        }
+    }
+    ~SmallDisk()
+    {
+        if (!folder.isEmpty())
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+};
+
+// A setting of the system's under /proc/sys, set to a value while it lives and
+// then back to what it was; error says why it could not be set.
+struct SystemSetting {
+    QString path;
+    QByteArray was;
+    QString error;
+    SystemSetting(const char* setting, const QByteArray& value) : path(QString::fromLatin1(setting))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return;
+        }
+        was = file.readAll().trimmed();
+        file.close();
+        if (!file.open(QIODevice::WriteOnly) || file.write(value) != value.size() || !file.flush()) {
+            error = file.errorString();
+            was.clear();
+        }
+    }
+    ~SystemSetting()
+    {
+        QFile file(path);
+        if (!was.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(was);
+    }
+    SystemSetting(const SystemSetting&) = delete;
+    SystemSetting& operator=(const SystemSetting&) = delete;
+};
+
+// The files under a folder that this process holds open, as the system names them
+// (a file without a name of its own in the folder shows as "folder/#123 (deleted)").
+QStringList openFilesUnder(const QString& folder)
+{
+    QStringList open;
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + u'/';
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& fd : fds) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(), target, sizeof target);
+        const QString name = length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
+        if (name.startsWith(prefix))
+            open.append(name);
+    }
+    return open;
+}
+
+// Prints American cards through the system's printer dialog itself, driven from a
+// timer: it types the output file's name and presses Print. Print is pressed from a
+// queued call, so that the timer goes on answering any box the dialog asks while
+// Print is handled: each box's text is noted, a question whether to overwrite the
+// file gets the given answer, any other box is closed. A dialog still open after
+// Print has come back is noted and closed.
+struct RealDialogDriver {
+    QString path;
+    bool overwrite;
+    std::function<void()> onPrint;  // as Print is pressed
+    QStringList boxes;
+    bool printPressed = false, printReturned = false, stayedOpen = false;
+
+    RealDialogDriver(QString file, bool overwriteFile) : path(std::move(file)), overwrite(overwriteFile) {}
+
+    void print(qint64 count)
+    {
+        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [this] { step(); });
+        answer.start();
+        BingoCards::Instance()->PrintAmericanBingoCards(count);
+        answer.stop();
+        Platform::SetPrinterDialogs(before);
+        CloseAllWindows();
+    }
+
+private:
+    void step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.append(box->text());
+            QAbstractButton* answer = box->button(overwrite ? QMessageBox::Yes : QMessageBox::No);
+            if (answer)
+                answer->click();  // "Do you want to overwrite it?"
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (printReturned) {
+                stayedOpen = true;  // still open after Print: not taken
+                return dialog->reject();
+            }
+            if (printPressed)
+                return;  // Print is still being handled
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!fileName || !buttons)
+                return dialog->reject();
+            fileName->setText(path);  // as if typed
+            printPressed = true;
+            if (onPrint)
+                onPrint();
+            QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
+            QMetaObject::invokeMethod(
+                dialog,
+                [this, print] {
+                    print->click();
+                    printReturned = true;
+                },
+                Qt::QueuedConnection);
+        }
+    }
+};
+
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -215,7 +369,11 @@ QString run(const QString& program, const QStringList& args)
 class PrintRunsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Doubles().dialogs.messageBoxes.clear(); }
+    void init()
+    {
+        Doubles().dialogs.messageBoxes.clear();
+        Doubles().dialogs.onMessageBox = nullptr;
+    }
 
     // count pages numbered from 1, NextPage before every page but the first; no
     // page at all for 0 or less, though the dialog is still shown.
@@ -912,10 +1070,12 @@ private slots:
     }
 
     // Output that cannot be written whole is the run's failure: one message that
-    // names the file and says why, and a file that was there before stays as it was.
-    // The faults are real: a missing folder, a device that is always full, and a
-    // limit on the size of the files this process writes (EFBIG, as a full disk
-    // gives ENOSPC), which needs no mount.
+    // names the file and says why, shown once nothing is held open in the folder (a
+    // temporary file would keep the disk full while the box shows), and a file that
+    // was there before stays as it was. The faults are real: a missing folder, a
+    // device that is always full, a folder as the output, and a limit on the size
+    // of the files this process writes (EFBIG, as a full disk gives ENOSPC), which
+    // needs no mount.
     void unwritablePdf_data()
     {
         QTest::addColumn<QString>("file");  // in a fresh folder, or an absolute path
@@ -935,6 +1095,9 @@ private slots:
         // A long run stops at the first page that could not be written.
         QTest::newRow("too large, long run") << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 old")
                                              << "File too large" << qint64(500);
+        // Refused before a page is drawn: a long run would otherwise take minutes.
+        QTest::newRow("a folder") << "cards" << qint64(0) << QByteArray() << "Filename refers to a directory"
+                                  << qint64(20000);
     }
     void unwritablePdf()
     {
@@ -946,11 +1109,18 @@ private slots:
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
         pdf.path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+        const bool folder = QTest::currentDataTag() == QByteArrayLiteral("a folder");
+        if (folder)
+            QVERIFY(QDir().mkdir(pdf.path));
         if (!before.isEmpty()) {
             QFile old(pdf.path);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
         }
+        QStringList heldOpen = {QStringLiteral("no box shown")};
+        Doubles().dialogs.onMessageBox = [&](const QString&) { heldOpen = openFilesUnder(dir.path()); };
         PrinterDialogsScope scope(&pdf);
+        QElapsedTimer took;
+        took.start();
         {
             FileSizeLimit limit(sizeLimit);
             BingoCards::Instance()->PrintAmericanBingoCards(count);
@@ -960,9 +1130,11 @@ private slots:
         QCOMPARE(Doubles().dialogs.messageBoxes,
                  QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
                                  .arg(pdf.path, reason)});
+        QVERIFY2(heldOpen.isEmpty(), qPrintable(QStringLiteral("held open as the box shows: ") + heldOpen.join(QStringLiteral(", "))));
+        QVERIFY2(took.elapsed() < 5000, "the run went on after the output had failed");
         if (!QDir::isAbsolutePath(file)) {
             const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-            QCOMPARE(left, before.isEmpty() ? QStringList() : QStringList{file});  // no temporary file behind
+            QCOMPARE(left, before.isEmpty() && !folder ? QStringList() : QStringList{file});  // nothing beside
             if (!before.isEmpty()) {
                 QFile old(pdf.path);
                 QVERIFY(old.open(QIODevice::ReadOnly));
@@ -971,66 +1143,102 @@ private slots:
         }
     }
 
-    // A link as the output file: the file it leads to gets the job, in its own
-    // folder, and the link stays a link.
-    void linkAsOutput_data()
+    // A file the user may replace gets the whole job and nothing else: a new file
+    // with a name as long as the system allows nearly, a file there before that is
+    // larger than the job, which keeps its permissions, and links, alone or in a
+    // chain, which stay links while the file they lead to gets the job in its own
+    // folder. Nothing is left beside it.
+    void replaceableOutput_data()
     {
-        QTest::addColumn<bool>("targetThere");
-        QTest::newRow("link to a file") << true;
-        QTest::newRow("link to a file yet to be made") << false;
+        QTest::addColumn<QStringList>("links");  // from the chosen name on, each leading to the next
+        QTest::addColumn<QString>("file");  // where the job lands
+        QTest::addColumn<bool>("there");  // a file of 256 KiB there before, mode 0600
+        const QString longName = QString(246, u'c') + QStringLiteral(".pdf");
+        QTest::newRow("new file, 250-byte name") << QStringList() << QStringLiteral("kept/") + longName << false;
+        QTest::newRow("file there before") << QStringList() << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("link to a file") << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("link to a file yet to be made")
+            << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
+        QTest::newRow("chain of two links to a file yet to be made")
+            << QStringList{"chosen/cards.pdf", "middle/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
     }
-    void linkAsOutput()
+    void replaceableOutput()
     {
-        QFETCH(bool, targetThere);
+        QFETCH(QStringList, links);
+        QFETCH(QString, file);
+        QFETCH(bool, there);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("chosen")) && QDir(dir.path()).mkdir(QStringLiteral("kept")));
-        const QString target = dir.filePath(QStringLiteral("kept/cards.pdf"));
-        const QString link = dir.filePath(QStringLiteral("chosen/cards.pdf"));
-        if (targetThere) {
+        for (const char* folder : {"chosen", "middle", "kept"})
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+        const QString target = dir.filePath(file);
+        if (there) {
             QFile old(target);
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(256 << 10, 'x')) == 256 << 10);
+            QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         }
-        QVERIFY(QFile::link(target, link));
+        for (int i = 0; i < links.size(); ++i)
+            QVERIFY(QFile::link(i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : target,
+                                dir.filePath(links.at(i))));
         PdfPrinterDialogs pdf;
-        pdf.path = link;
+        pdf.path = links.isEmpty() ? target : dir.filePath(links.first());
         PrinterDialogsScope scope(&pdf);
         BingoCards::Instance()->PrintAmericanBingoCards(2);
         CloseAllWindows();
 
         QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(PdfText::PageCount(target), 2);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().trimmed().endsWith("%%EOF"), "the job does not end the file");
+        if (there)
+            QCOMPARE(QFileInfo(target).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        for (int i = 0; i < links.size(); ++i) {
+            const QFileInfo link(dir.filePath(links.at(i)));
+            QVERIFY2(link.isSymLink(), qPrintable(links.at(i)));
+            QCOMPARE(link.symLinkTarget(), i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : target);
+        }
         const auto filesIn = [&dir](const char* folder) {
             return QDir(dir.filePath(QString::fromLatin1(folder)))
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
         };
-        QCOMPARE(filesIn("chosen"), QStringList{"cards.pdf"});  // the link alone
-        QCOMPARE(filesIn("kept"), QStringList{"cards.pdf"});
+        QCOMPARE(filesIn("kept"), QStringList{QFileInfo(target).fileName()});
+        QCOMPARE(filesIn("chosen").size() + filesIn("middle").size(), links.size());  // the links alone
     }
 
     // A named pipe as the output: nobody reading it is a failure at once (opening it
     // must not wait for a reader, which would freeze the program); a reader gets
-    // the whole job; a reader that goes away makes the run fail, not the program.
+    // the whole job, also through a name that leads to a pipe without a name of its
+    // own (as /dev/stdout does); a reader that goes away makes the run fail, not the
+    // program.
     void pipeOutput_data()
     {
         QTest::addColumn<int>("reader");  // 0 none, 1 reads everything, 2 stops after 100 bytes
+        QTest::addColumn<bool>("unnamed");  // a pipe without a name, reached as /dev/fd/N
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nobody reads") << 0 << "No such device or address";
-        QTest::newRow("read to the end") << 1 << QString();
-        QTest::newRow("reader stops early") << 2 << "Broken pipe";
+        QTest::newRow("nobody reads") << 0 << false << "No such device or address";
+        QTest::newRow("read to the end") << 1 << false << QString();
+        QTest::newRow("read to the end, through /dev/fd") << 1 << true << QString();
+        QTest::newRow("reader stops early") << 2 << false << "Broken pipe";
     }
     void pipeOutput()
     {
         QFETCH(int, reader);
+        QFETCH(bool, unnamed);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         PdfPrinterDialogs pdf;
-        pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
-        QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
         std::unique_ptr<PipeReader> pipe;
-        if (reader > 0)
-            pipe = std::make_unique<PipeReader>(pdf.path, reader == 1 ? std::numeric_limits<qint64>::max() : 100);
+        const qint64 readAtMost = reader == 1 ? std::numeric_limits<qint64>::max() : 100;
+        if (unnamed) {
+            pipe = std::make_unique<PipeReader>(readAtMost);
+            QVERIFY(pipe->heldWriteEnd >= 0);
+            pdf.path = QStringLiteral("/dev/fd/%1").arg(pipe->heldWriteEnd);
+        } else {
+            pdf.path = dir.filePath(QStringLiteral("cards.pdf"));
+            QCOMPARE(::mkfifo(QFile::encodeName(pdf.path).constData(), 0600), 0);
+            if (reader > 0)
+                pipe = std::make_unique<PipeReader>(pdf.path, readAtMost);
+        }
         PrinterDialogsScope scope(&pdf);
         LateReader late;
         if (!pipe)
@@ -1039,11 +1247,12 @@ private slots:
         BingoCards::Instance()->PrintAmericanBingoCards(count);
         CloseAllWindows();
         QVERIFY2(!late.came(), "the run waited for somebody to read the pipe");
+        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
         if (pipe)
             pipe->finish();
 
         if (reason.isEmpty()) {
-            QVERIFY(Doubles().dialogs.messageBoxes.isEmpty());
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
             QVERIFY(pipe->received.startsWith("%PDF-"));
             QVERIFY(pipe->received.trimmed().endsWith("%%EOF"));
             QFile copy(dir.filePath(QStringLiteral("received.pdf")));
@@ -1055,7 +1264,6 @@ private slots:
                      QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
                                      .arg(pdf.path, reason)});
         }
-        QVERIFY(QFileInfo(pdf.path).isReadable() && !QFileInfo(pdf.path).isFile());  // still the pipe
     }
 
     // The system's printer dialog with a pipe as its output file: Print is taken at
@@ -1086,62 +1294,22 @@ private slots:
 
         LateReader late;
         constexpr std::chrono::seconds kLateAfter(5);
-
-        Platform::PrinterDialogs* before = Platform::SetPrinterDialogs(nullptr);
-        QStringList questions;  // any box the dialog asks besides
-        bool printPressed = false, printReturned = false, stayedOpen = false;
-        QTimer answer;
-        answer.setInterval(0);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                questions.append(box->text());
-                if (QAbstractButton* no = box->button(QMessageBox::No))
-                    no->click();  // "Do you want to overwrite it?"
-                else
-                    box->reject();
-            } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-                if (printReturned) {
-                    stayedOpen = true;  // still open after Print: not taken
-                    return dialog->reject();
-                }
-                if (printPressed)
-                    return;  // Print is still being handled
-                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-                auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                if (!fileName || !buttons)
-                    return dialog->reject();
-                fileName->setText(path);  // as if typed
-                printPressed = true;
-                if (!reader)
-                    late.start(path, kLateAfter);
-                QAbstractButton* print = buttons->button(QDialogButtonBox::Ok);
-                QMetaObject::invokeMethod(
-                    dialog,
-                    [print, &printReturned] {
-                        print->click();
-                        printReturned = true;
-                    },
-                    Qt::QueuedConnection);
-            }
-        });
-        answer.start();
-        BingoCards::Instance()->PrintAmericanBingoCards(2);
-        answer.stop();
+        RealDialogDriver dialog(path, false);
+        if (!reader)
+            dialog.onPrint = [&] { late.start(path, kLateAfter); };
+        dialog.print(2);
         const bool waitedForReader = late.came();
-        Platform::SetPrinterDialogs(before);
-        CloseAllWindows();
         if (pipe)
             pipe->finish();
 
-        QVERIFY(printPressed);
+        QVERIFY(dialog.printPressed);
         QStringList happened;
         if (waitedForReader)
             happened.append(QStringLiteral("Print waited for a reader of the pipe, for %1 s until one came")
                                 .arg(kLateAfter.count()));
-        for (const QString& question : std::as_const(questions))
+        for (const QString& question : std::as_const(dialog.boxes))
             happened.append(QStringLiteral("Qt's own check showed a box: \"%1\"").arg(question));
-        if (stayedOpen)
+        if (dialog.stayedOpen)
             happened.append(QStringLiteral("the dialog stayed open after Print"));
         QVERIFY2(happened.isEmpty(), qPrintable(happened.join(QStringLiteral("; "))));
         if (reader) {
@@ -1155,61 +1323,155 @@ private slots:
         }
     }
 
-    // A file the user may write but not replace: in a folder the user may not write
-    // in, no temporary file can be made beside it, so the file is written in place;
-    // in a sticky folder of another user's (as /tmp), the temporary file cannot take
-    // its place, so the finished job is copied into it. Either way the job lands in
-    // the same file and nothing is left beside it. As root every permission passes,
-    // so the printing is then done by a copy of this test program running as the
-    // unprivileged user "nobody".
-    void writableFileItMayNotReplace_data()
+    // The system's printer dialog with a link to a file yet to be made, alone or in
+    // a chain, as its output: the dialog asks nothing, the links stay as they were,
+    // and the file at the end of the chain gets the job.
+    void realDialogKeepsLinks_data()
     {
-        QTest::addColumn<bool>("sticky");
-        QTest::newRow("folder the user cannot write in") << false;
-        QTest::newRow("sticky folder of another user's") << true;
+        QTest::addColumn<int>("links");
+        QTest::newRow("link to a file yet to be made") << 1;
+        QTest::newRow("chain of two links to a file yet to be made") << 2;
     }
-    void writableFileItMayNotReplace()
+    void realDialogKeepsLinks()
+    {
+        QFETCH(int, links);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("kept.pdf"));
+        QStringList names;
+        for (int i = 0; i < links; ++i)
+            names.append(dir.filePath(QStringLiteral("link%1.pdf").arg(i + 1)));
+        for (int i = 0; i < links; ++i)
+            QVERIFY(QFile::link(i + 1 < links ? names.at(i + 1) : target, names.at(i)));
+        RealDialogDriver dialog(names.first(), false);
+        dialog.print(2);
+
+        QVERIFY(dialog.printPressed && !dialog.stayedOpen);
+        QCOMPARE(dialog.boxes, QStringList());
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+        for (int i = 0; i < links; ++i) {
+            QVERIFY2(QFileInfo(names.at(i)).isSymLink(), qPrintable(names.at(i)));
+            QCOMPARE(QFileInfo(names.at(i)).symLinkTarget(), i + 1 < links ? names.at(i + 1) : target);
+        }
+        QCOMPARE(PdfText::PageCount(target), 2);
+    }
+
+    // Files the user may not replace, or may not write. A file the user may write
+    // but whose folder does not let the user replace it is written in place, the
+    // same file emptied first, with no tail of what it held before and nothing left
+    // beside it: in a folder the user may not write in, and in a sticky folder such
+    // as /tmp where neither the file nor the folder is the user's, also where the
+    // system refuses to make such a file anew (protected_regular = 2). In place on
+    // a disk too small for the job, the run gives either the whole job or a
+    // message. A file the user may not write is refused and stays as it was. As
+    // root every permission passes, so the printing is then done by a copy of this
+    // test program running as the unprivileged user "nobody", and the files belong
+    // to root or to a third user.
+    void filesOfOtherUsers_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<uint>("fileOwner");  // as root; 0: root's own
+        QTest::addColumn<int>("setting");  // 0 none, 1 protected_regular = 2, 2 a 64 KiB disk of its own
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("reason");  // why the file is refused; empty: the job lands, or see setting 2
+        QTest::addColumn<bool>("throughDialog");  // chosen in the system's printer dialog
+        QTest::newRow("folder the user cannot write in") << 0555 << 0666 << 0u << 0 << qint64(3) << QString() << false;
+        QTest::newRow("sticky folder of another user's") << 01777 << 0666 << 0u << 0 << qint64(3) << QString() << false;
+        QTest::newRow("sticky folder, a third user's file, protected_regular = 2")
+            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << false;
+        // The dialog's own check of the file would make it, which the system refuses.
+        QTest::newRow("the same, chosen in the printer dialog")
+            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << true;
+        QTest::newRow("sparse file in a small sticky folder")
+            << 01777 << 0666 << 0u << 2 << qint64(40) << QString() << false;
+        QTest::newRow("the same, a job larger than the disk")
+            << 01777 << 0666 << 0u << 2 << qint64(100) << QString() << false;
+        QTest::newRow("file made read-only") << 0777 << 0444 << 0u << 0 << qint64(3)
+                                             << QStringLiteral("Existing file %1 is not writable") << false;
+    }
+    void filesOfOtherUsers()
     {
         const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
         if (!childFile.isEmpty()) {
-            PdfPrinterDialogs pdf;
-            pdf.path = QString::fromLocal8Bit(childFile);
-            PrinterDialogsScope scope(&pdf);
-            BingoCards::Instance()->PrintAmericanBingoCards(3);
-            CloseAllWindows();
-            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+            // Says on its output, a line each, what the dialog asked and what
+            // message boxes the run showed.
+            const QString file = QString::fromLocal8Bit(childFile);
+            const qint64 cards = qgetenv("TAVREL_PRINT_COUNT").toLongLong();
+            if (qEnvironmentVariableIsSet("TAVREL_PRINT_THROUGH_DIALOG")) {
+                RealDialogDriver dialog(file, true);
+                dialog.print(cards);
+                for (const QString& box : std::as_const(dialog.boxes))
+                    std::printf("asked: %s\n", qPrintable(QString(box).replace(u'\n', QStringLiteral("\\n"))));
+                if (!dialog.printPressed || dialog.stayedOpen)
+                    std::printf("asked: the dialog was not taken\n");
+            } else {
+                PdfPrinterDialogs pdf;
+                pdf.path = file;
+                PrinterDialogsScope scope(&pdf);
+                BingoCards::Instance()->PrintAmericanBingoCards(cards);
+                CloseAllWindows();
+            }
+            for (const QString& box : std::as_const(Doubles().dialogs.messageBoxes))
+                std::printf("box: %s\n", qPrintable(box));
             return;
         }
-        QFETCH(bool, sticky);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(uint, fileOwner);
+        QFETCH(int, setting);
+        QFETCH(qint64, count);
+        QFETCH(QString, reason);
+        QFETCH(bool, throughDialog);
         const bool root = ::geteuid() == 0;
-        if (sticky && !root)
-            QSKIP("needs a file of another user's, which only root can make");
+        if (!root && ((folderMode & S_ISVTX) || setting != 0))
+            QSKIP("needs files of other users and a setting of the system's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkdir(folder));
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        std::unique_ptr<SmallDisk> disk;
+        std::unique_ptr<SystemSetting> setRegular;
+        if (setting == 2) {
+            disk = std::make_unique<SmallDisk>(folder, 64 << 10);
+            if (!disk->error.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot mount a small disk: ") + disk->error));
+        } else if (setting == 1) {
+            setRegular = std::make_unique<SystemSetting>("/proc/sys/fs/protected_regular", "2");
+            if (!setRegular->error.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot set fs.protected_regular: ") + setRegular->error));
+        }
         const QString path = folder + QStringLiteral("/cards.pdf");
+        const QByteArray nativePath = QFile::encodeName(path);
+        const QByteArray before = setting == 2 ? QByteArray() : QByteArray(256 << 10, 'x');  // larger than the job
         {
             QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("last week's cards") == 17);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+            if (setting == 2)
+                QVERIFY(old.resize(5 << 20));  // sparse: it takes no room on the disk
         }
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-        auto inodeOf = [](const QString& file) {
+        QCOMPARE(::chmod(nativePath.constData(), mode_t(fileMode)), 0);
+        auto inodeOf = [](const QByteArray& file) {
             struct stat info {};
-            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+            return ::stat(file.constData(), &info) == 0 ? info.st_ino : ino_t(0);
         };
-        const ino_t inode = inodeOf(path);
+        const ino_t inode = inodeOf(nativePath);
         QVERIFY(inode != 0);
+        QStringList boxes, asked;
         if (root) {
+            QCOMPARE(::chown(nativePath.constData(), fileOwner, fileOwner), 0);
             // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), sticky ? 01777 : 0755), 0);
+            QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
             QProcess child;
             // /proc/self/exe reaches this program without searching the folders on its
             // path, which the unprivileged user may not be allowed to.
             child.setProgram(QStringLiteral("/proc/self/exe"));
-            child.setArguments({QStringLiteral("writableFileItMayNotReplace:%1").arg(QTest::currentDataTag())});
+            child.setArguments({QStringLiteral("filesOfOtherUsers:%1").arg(QTest::currentDataTag())});
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TAVREL_PRINT_AS_CHILD"), path);
+            env.insert(QStringLiteral("TAVREL_PRINT_COUNT"), QString::number(count));
+            if (throughDialog)
+                env.insert(QStringLiteral("TAVREL_PRINT_THROUGH_DIALOG"), QStringLiteral("1"));
             env.insert(QStringLiteral("HOME"), dir.path());
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
             child.setProcessEnvironment(env);
@@ -1248,20 +1510,49 @@ private slots:
                                                 "unprivileged printing needs")
                                      .arg(QString::fromLocal8Bit(output.mid(20)))));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            for (const QByteArray& line : output.split('\n')) {
+                if (line.startsWith("box: "))
+                    boxes.append(QString::fromLocal8Bit(line.mid(5)));
+                else if (line.startsWith("asked: "))
+                    asked.append(QString::fromLocal8Bit(line.mid(7)));
+            }
         } else {
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
             PdfPrinterDialogs pdf;
             pdf.path = path;
             PrinterDialogsScope scope(&pdf);
-            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            BingoCards::Instance()->PrintAmericanBingoCards(count);
             CloseAllWindows();
-            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
-            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            boxes = Doubles().dialogs.messageBoxes;
+            ::chmod(nativeFolder.constData(), 0755);
         }
-        QCOMPARE(PdfText::PageCount(path), 3);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cards.pdf"});
-        QCOMPARE(inodeOf(path), inode);  // the same file, written in place
-        QCOMPARE(QFileInfo(path).ownerId(), root ? 0u : ::geteuid());
+        setRegular.reset();
+
+        // The dialog asks what it asks of any file it would replace, and nothing else.
+        const QString overwrite = path + QStringLiteral(" already exists.\\nDo you want to overwrite it?");
+        QCOMPARE(asked.join(QStringLiteral(" | ")), throughDialog ? overwrite : QString());
+
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"cards.pdf"});
+        QCOMPARE(inodeOf(nativePath), inode);  // the same file, written in place or not at all
+        QCOMPARE(QFileInfo(path).ownerId(), root ? fileOwner : ::geteuid());
+        const auto failed = [&path](const QString& why) {
+            return QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                   .arg(path, why)};
+        };
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray contents = written.readAll();
+        if (!reason.isEmpty()) {
+            QCOMPARE(boxes, failed(reason.arg(path)));
+            QVERIFY2(contents == before, "a file that was refused has changed");
+        } else if (setting == 2 && !boxes.isEmpty()) {
+            QCOMPARE(boxes, failed(QStringLiteral("No space left on device")));
+        } else {
+            QCOMPARE(boxes, QStringList());
+            QCOMPARE(PdfText::PageCount(path), int(count));
+            QVERIFY2(contents.trimmed().endsWith("%%EOF"), "the job does not end the file");
+        }
     }
 };
 

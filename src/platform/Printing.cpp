@@ -4,7 +4,9 @@
 #include "platform/QtPageSurface.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -20,10 +22,18 @@ namespace {
 // Before it accepts an output file, the toolkit's dialog opens it to see that it
 // can be written. On a pipe that nobody reads, that open waits for a reader and
 // the program freezes; on a pipe that somebody reads, it closes the pipe again at
-// once, which ends the reader; on a device it prints warnings about seeking. A
-// device or a pipe is written where it is, and the print run reports whatever
-// goes wrong with it, so for those the dialog is accepted without that check (and
-// without asking whether to overwrite them).
+// once, which ends the reader; on a device it prints warnings about seeking; and
+// a file in a sticky folder that belongs to a third user is refused by the system
+// to that open, which would make the file. What the page surface writes where it
+// is (a device, a pipe, a file whose folder does not let the user replace it) is
+// therefore accepted without that check: a file as the toolkit would, once it is
+// found writable and the user agrees to overwrite it; a device or a pipe at once,
+// and the print run reports whatever goes wrong with it. So is a link to a file
+// yet to be made: the check makes that file through the link and then, as the
+// name was not there before, deletes the name it was given, which is the link;
+// the job would then land in a new file in the link's place, and an empty one
+// would stay where the link led. The page surface refuses such a file before it
+// draws a page if it cannot be made.
 class CardsPrintDialog final : public QPrintDialog {
 public:
     CardsPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
@@ -41,11 +51,34 @@ public:
         }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
-            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(fileName->text()))
-                accept();
+            const QString file = fileName->text();
+            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(file))
+                acceptInPlace(file);
+            else if (fileName->isEnabled() && QFileInfo(file).isSymLink() && !QFileInfo::exists(file))
+                accept();  // a link to a file yet to be made
             else
                 QMetaObject::invokeMethod(this, "_q_checkFields");
         });
+    }
+
+    // The toolkit's own questions, in its own words, for a file written in place.
+    void acceptInPlace(const QString& file)
+    {
+        const QFileInfo info(file);
+        if (info.isFile()) {
+            if (!info.isWritable()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QPrintDialog::tr("File %1 is not writable.\nPlease choose a different file name.")
+                                         .arg(file));
+                return;
+            }
+            const auto answer = QMessageBox::question(
+                this, windowTitle(), QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(file),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return;
+        }
+        accept();
     }
 
     void setVisible(bool visible) override

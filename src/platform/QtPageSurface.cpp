@@ -9,15 +9,12 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QRandomGenerator>
-#include <QStorageInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -57,29 +54,63 @@ void QtPageSurface::start()
     m_fontDirty = true;
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+// Whether the folder of an existing regular file lets this user put another file in
+// its place: the user may make files in it, and, where it is sticky (as /tmp), the
+// file or the folder is the user's own, or the user is root.
+bool folderLetsReplace(const QFileInfo& file)
+{
+    const QByteArray path = QFile::encodeName(file.canonicalFilePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(file.canonicalFilePath()).absolutePath());
+    struct stat own {}, in {};
+    if (path.isEmpty() || ::stat(path.constData(), &own) != 0 || ::stat(folder.constData(), &in) != 0)
+        return true;  // gone meanwhile: made anew, as any new file
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return !(in.st_mode & S_ISVTX) || user == 0 || in.st_uid == user || own.st_uid == user;
+}
+#endif
+
+} // namespace
+
 bool QtPageSurface::WrittenInPlace(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
+    const QFileInfo info(path);  // of what the name leads to, through any links
+    if (!info.exists() || info.isDir())
+        return false;
+    if (!info.isFile())
+        return true;  // a device or a pipe
+#ifdef Q_OS_UNIX
+    return !folderLetsReplace(info);
+#else
+    return false;
+#endif
 }
 
 void QtPageSurface::openFile()
 {
-    // Where the chosen name is a link, the file it leads to gets the job, and the
-    // link stays.
-    const QFileInfo chosen(m_printer->outputFileName());
-    QString path = chosen.filePath();
-    if (chosen.isSymLink())
-        path = chosen.exists() ? chosen.canonicalFilePath() : chosen.symLinkTarget();
-    const QFileInfo info(path);
-    // The pages go to a temporary file beside the chosen one, which takes its place
-    // once the job is whole. Where no file can be made beside it (a folder the user
-    // may not write in, holding a file the user may write), the file is written in
-    // place, and a failure can then leave it cut short.
-    if (WrittenInPlace(path) || (info.isFile() && !QFileInfo(info.absolutePath()).isWritable()))
+    const QString path = m_printer->outputFileName();
+    if (WrittenInPlace(path)) {
         openInPlace(path);
-    else
-        openTemporary(path);
+    } else {
+        // The pages go to the toolkit's temporary file, unnamed where the system
+        // has them, which takes the place of the file the name leads to (through
+        // any chain of links) only once the whole job is written and on the disk.
+        // A file that was there keeps its permissions; one the user may not write,
+        // and a folder, are refused before a page is drawn. Where no temporary file
+        // can be made in the folder, a new file is written directly.
+        auto save = std::make_unique<QSaveFile>(path);
+        save->setDirectWriteFallback(true);
+        const bool opened = save->open(QIODevice::WriteOnly);
+        m_file = std::move(save);
+        if (!opened) {
+            fileFailed();
+            throwFileError();
+        }
+    }
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setPdfVersion(m_printer->pdfVersion());
     m_pdf->setCreator(m_printer->creator());
@@ -89,42 +120,13 @@ void QtPageSurface::openFile()
     m_device = m_pdf.get();
 }
 
-void QtPageSurface::openTemporary(const QString& path)
-{
-    // A new file gets the permissions a new file gets; a file that was there keeps
-    // its own.
-    const QFileInfo old(path);
-    const QFileDevice::Permissions permissions = old.exists()
-        ? old.permissions()
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-              QFileDevice::ReadOther | QFileDevice::WriteOther;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name =
-            path + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
-        auto file = std::make_unique<QFile>(name);
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
-            if (old.exists())
-                file->setPermissions(permissions);  // as they were, whatever the umask
-            m_temporaryPath = name;
-            m_replacedPath = path;
-            m_file = std::move(file);
-            return;
-        }
-        if (!QFileInfo::exists(name)) {  // not a name in use: no file can be made there
-            m_writeError = file->errorString();
-            throwFileError();
-        }
-    }
-    m_writeError = QStringLiteral("no temporary file could be made beside it");
-    throwFileError();
-}
-
 void QtPageSurface::openInPlace(const QString& path)
 {
     // Opening a pipe waits for a reader, which would freeze the program; opened
     // without waiting, a pipe that nobody reads fails at once with the system's
     // reason. Once open, writes wait for the reader again as usual. A regular file
-    // is emptied first.
+    // is opened as it is, never made (a sticky folder may refuse to make what is
+    // there already), and emptied first.
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -154,50 +156,6 @@ void QtPageSurface::openInPlace(const QString& path)
     }
 #endif
     m_file = std::move(file);
-}
-
-bool QtPageSurface::replaceOutput(const QString& temporary)
-{
-    const QString& path = m_replacedPath;
-    std::error_code refused;
-    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), QFileInfo(path).filesystemFilePath(), refused);
-    if (!refused)
-        return true;
-    // The folder lets the user make files but not replace this one: in a folder
-    // such as /tmp only a file's owner may. The user may still write the file, so
-    // the pages are copied into it, which leaves it whole until now.
-    QFile pages(temporary);
-    QFile target(path);
-    if (!pages.open(QIODevice::ReadOnly)) {
-        m_writeError = pages.errorString();
-        return false;
-    }
-    // Emptied first, the old file would be lost to a disk too full to take the
-    // pages a second time while the temporary file still holds them.
-    const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (disk.isValid() && pages.size() - QFileInfo(path).size() > disk.bytesAvailable()) {
-        m_writeError = QString::fromLocal8Bit(std::strerror(ENOSPC));
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_writeError = target.errorString();
-        return false;
-    }
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    qint64 got;
-    while ((got = pages.read(block.data(), block.size())) > 0) {
-        if (target.write(block.constData(), got) != got)
-            break;
-    }
-    if (got < 0)
-        m_writeError = pages.errorString();
-    else if (!target.flush() || target.error() != QFileDevice::NoError)
-        m_writeError = target.errorString();
-    target.close();
-    if (!m_writeError.isEmpty())
-        return false;
-    QFile::remove(temporary);
-    return true;
 }
 
 bool QtPageSurface::fileFailed()
@@ -241,25 +199,18 @@ bool QtPageSurface::endJob()
     if (m_file->isOpen()) {
         // Everything must have reached the file before it may replace the chosen one.
         bool written = m_file->flush() && ended;
-#ifdef Q_OS_UNIX
-        // On the disk, too: a replaced file must not come back empty after a crash.
-        if (written && !m_temporaryPath.isEmpty() && ::fsync(m_file->handle()) != 0 && errno != EINVAL) {
-            m_writeError = QString::fromLocal8Bit(std::strerror(errno));
-            written = false;
-        }
-#endif
-        m_file->close();
+        if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
+            written = written && !fileFailed() && save->commit();
+        else
+            m_file->close();
         written = !fileFailed() && written;
-        if (!m_temporaryPath.isEmpty()) {
-            const QString temporary = std::exchange(m_temporaryPath, QString());
-            // Without the whole job, or where it could not take the chosen file's
-            // place, the temporary file goes and the old one stays.
-            written = written && replaceOutput(temporary);
-            if (!written)
-                QFile::remove(temporary);
+        if (!written) {
+            if (m_writeError.isEmpty())
+                m_writeError = QStringLiteral("the output was not written completely");
+            // Without a commit the temporary file goes, and the old one stays.
+            m_pdf.reset();
+            m_file.reset();
         }
-        if (!written && m_writeError.isEmpty())
-            m_writeError = QStringLiteral("the output was not written completely");
     }
     return m_writeError.isEmpty();
 }

@@ -23,20 +23,22 @@ class QPrinter;
 //
 // A printer set to write a PDF file is drawn through a PDF writer of the printer's
 // page layout and resolution onto a file of our own, so that write failures are
-// seen: the pages go to a temporary file beside the chosen one, which replaces it
-// only once the whole job is written (or, where the folder lets the user write the
-// file but not replace it, is copied into it then). A file that was there before
-// thus stays whole when the job fails, unless no temporary file could be made
-// beside it and it was written in place. An output that is not a regular file (a
-// device such as /dev/full, a pipe) is written in place; a pipe that nobody reads
-// fails at once. A link as the output leads the job to the file it names.
+// seen. Pages go to a temporary file that replaces the chosen one only once the
+// whole job is written, so a file that was there before stays whole when the job
+// fails. A file that the user may write but whose folder does not let the user
+// replace it (a folder the user may not write in; a sticky folder such as /tmp
+// where neither the file nor the folder is the user's) is written in place, and a
+// failure then leaves it cut short. So is an output that is not a regular file (a
+// device such as /dev/full, a pipe, or a name leading to one); a pipe that nobody
+// reads fails at once.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
     ~QtPageSurface() override;
 
     // Whether an output file is written where it is rather than replaced: a device
-    // or a pipe.
+    // or a pipe, or a regular file whose folder does not let the user replace it.
+    // Decided before anything is drawn, by the printer dialog as well.
     static bool WrittenInPlace(const QString& path);
 
     QtPageSurface(const QtPageSurface&) = delete;
@@ -72,11 +74,7 @@ public:
 private:
     void start();
     void openFile();
-    void openTemporary(const QString& path);
     void openInPlace(const QString& path);
-    // Puts the finished temporary file in the output's place, or copies it into the
-    // output where it may not take its place. Answers whether the output holds the job.
-    bool replaceOutput(const QString& temporary);
     void applyFont();
     void checkPrinter(const QString& what);
     // Records the first failure to write the output file; true once there is one.
@@ -90,8 +88,6 @@ private:
     std::shared_ptr<QPrinter> m_printer;
     // For PDF output: the file and the writer drawing onto it.
     std::unique_ptr<QFileDevice> m_file;
-    QString m_temporaryPath;  // the file m_file writes, while it is to replace the output
-    QString m_replacedPath;   // the file it replaces: the output, or the file its link leads to
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_writeError;  // why the file could not be written; empty while it can
     QPagedPaintDevice* m_device = nullptr;

@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,6 +52,7 @@ void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
     std::shared_ptr<PageSurface> g = Platform::Printers().ShowPrinterDialog(printer);
     if (!g)
         return;
+    std::optional<QString> failure;
     try {
         bool firstSheet = true;
         auto sheet = [&](qint64 page) {
@@ -90,8 +92,11 @@ void printPages(qint64 count, PageRoutine drawPage, const QString& errorPrefix)
         }
         g->Finish();
     } catch (const RuntimeException& e) {
-        Platform::MessageBox(errorPrefix + e.Message());
+        failure = e.Message();
     }
+    g.reset();
+    if (failure)
+        Platform::MessageBox(errorPrefix + *failure);
 }
 
 } // namespace
