@@ -62,10 +62,11 @@ namespace {
 // file or the folder is the user's own, or the user is root.
 bool folderLetsReplace(const QFileInfo& file)
 {
-    const QByteArray path = QFile::encodeName(file.canonicalFilePath());
-    const QByteArray folder = QFile::encodeName(QFileInfo(file.canonicalFilePath()).absolutePath());
+    const QString canonical = file.canonicalFilePath();
+    const QByteArray path = QFile::encodeName(canonical);
+    const QByteArray folder = QFile::encodeName(QFileInfo(canonical).path());
     struct stat own {}, in {};
-    if (path.isEmpty() || ::stat(path.constData(), &own) != 0 || ::stat(folder.constData(), &in) != 0)
+    if (canonical.isEmpty() || ::stat(path.constData(), &own) != 0 || ::stat(folder.constData(), &in) != 0)
         return true;  // gone meanwhile: made anew, as any new file
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return false;
