@@ -36,6 +36,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -241,14 +242,59 @@ struct SmallDisk {
     SmallDisk& operator=(const SmallDisk&) = delete;
 };
 
+// A lock that every run of this suite on the machine shares, held while it lives:
+// runs that overlap change the system's settings one at a time, so that each puts
+// back what it found. A run that cannot have it within two minutes says why.
+struct MachineLock {
+    int fd = -1;
+    QString error;
+    MachineLock()
+    {
+        const QString folder = QDir(QStringLiteral("/run/lock")).exists() ? QStringLiteral("/run/lock") : QDir::tempPath();
+        const QString path = folder + QStringLiteral("/tavrel-bingo-tests.lock");
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || waited.elapsed() > 120000) {
+                error = QStringLiteral("cannot lock %1: %2")
+                            .arg(path, errno == EWOULDBLOCK ? QStringLiteral("another run has held it for two minutes")
+                                                            : QString::fromLocal8Bit(std::strerror(errno)));
+                ::close(fd);
+                fd = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~MachineLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    MachineLock(const MachineLock&) = delete;
+    MachineLock& operator=(const MachineLock&) = delete;
+};
+
 // A setting of the system's under /proc/sys, set to a value while it lives and
-// then back to what it was; error says why it could not be set.
+// then back to what it was, under the machine's lock; error says why it could not
+// be set, lockError why the lock could not be had.
 struct SystemSetting {
+    MachineLock lock;
     QString path;
     QByteArray was;
     QString error;
+    QString lockError;
     SystemSetting(const char* setting, const QByteArray& value) : path(QString::fromLatin1(setting))
     {
+        if (!lock.error.isEmpty()) {
+            lockError = error = lock.error;
+            return;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             error = file.errorString();
@@ -1096,6 +1142,12 @@ private slots:
         QTest::newRow("too large, long run") << "cards.pdf" << qint64(8192) << QByteArray("%PDF-1.4 old")
                                              << "File too large" << qint64(500);
         // Refused before a page is drawn: a long run would otherwise take minutes.
+        // The toolkit's save puts the job beside the file under a longer name
+        // before it takes the file's place, which a name of 249 bytes leaves no
+        // room for (248 still has: see replaceableOutput).
+        QTest::newRow("file there before, a name too long for the save")
+            << QString(245, u'c') + QStringLiteral(".pdf") << qint64(0) << QByteArray("%PDF-1.4 old")
+            << "File name too long" << qint64(20000);
         QTest::newRow("a folder") << "cards" << qint64(0) << QByteArray() << "Filename refers to a directory"
                                   << qint64(20000);
     }
@@ -1156,6 +1208,8 @@ private slots:
         const QString longName = QString(246, u'c') + QStringLiteral(".pdf");
         QTest::newRow("new file, 250-byte name") << QStringList() << QStringLiteral("kept/") + longName << false;
         QTest::newRow("file there before") << QStringList() << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("file there before, 248-byte name")
+            << QStringList() << QStringLiteral("kept/") + QString(244, u'c') + QStringLiteral(".pdf") << true;
         QTest::newRow("link to a file") << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << true;
         QTest::newRow("link to a file yet to be made")
             << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
@@ -1355,55 +1409,70 @@ private slots:
         QCOMPARE(PdfText::PageCount(target), 2);
     }
 
-    // Files the user may not replace, or may not write. A file the user may write
-    // but whose folder does not let the user replace it is written in place, the
-    // same file emptied first, with no tail of what it held before and nothing left
-    // beside it: in a folder the user may not write in, and in a sticky folder such
-    // as /tmp where neither the file nor the folder is the user's, also where the
-    // system refuses to make such a file anew (protected_regular = 2). In place on
-    // a disk too small for the job, the run gives either the whole job or a
-    // message. A file the user may not write is refused and stays as it was. As
-    // root every permission passes, so the printing is then done by a copy of this
-    // test program running as the unprivileged user "nobody", and the files belong
-    // to root or to a third user.
+    // Files of other users, and files the user may not replace or may not write. A
+    // file of another user's, and a file whose folder does not let the user make
+    // files in it, are written in place: the same file, with its owner, group and
+    // permissions, emptied first, with no tail of what it held before and nothing
+    // left beside it. So in a folder the user may not write in; in a sticky folder
+    // such as /tmp, also where the system refuses to make such a file anew
+    // (protected_regular = 2); and by root over a file of another user's, which
+    // stays that user's to read. In place on a disk too small for the job, the run
+    // gives either the whole job or a message. A file the user may not write is
+    // refused and stays as it was. As root every permission passes, so the printing
+    // is then done by a copy of this test program running as the unprivileged user
+    // "nobody", and the files belong to root or to a third user; the rows printed
+    // by root itself print here.
     void filesOfOtherUsers_data()
     {
         QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderOwner");  // as root; 0: root's own
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<uint>("fileOwner");  // as root; 0: root's own
         QTest::addColumn<int>("setting");  // 0 none, 1 protected_regular = 2, 2 a 64 KiB disk of its own
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("reason");  // why the file is refused; empty: the job lands, or see setting 2
         QTest::addColumn<bool>("throughDialog");  // chosen in the system's printer dialog
-        QTest::newRow("folder the user cannot write in") << 0555 << 0666 << 0u << 0 << qint64(3) << QString() << false;
-        QTest::newRow("sticky folder of another user's") << 01777 << 0666 << 0u << 0 << qint64(3) << QString() << false;
+        QTest::addColumn<bool>("byRoot");  // printed by root itself
+        constexpr uint nobody = 65534, third = 4242;
+        QTest::newRow("folder the user cannot write in")
+            << 0555 << 0u << 0666 << 0u << 0 << qint64(3) << QString() << false << false;
+        QTest::newRow("sticky folder of another user's")
+            << 01777 << 0u << 0666 << 0u << 0 << qint64(3) << QString() << false << false;
         QTest::newRow("sticky folder, a third user's file, protected_regular = 2")
-            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << false;
+            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << false << false;
         // The dialog's own check of the file would make it, which the system refuses.
         QTest::newRow("the same, chosen in the printer dialog")
-            << 01777 << 0666 << 4242u << 1 << qint64(3) << QString() << true;
+            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << true << false;
         QTest::newRow("sparse file in a small sticky folder")
-            << 01777 << 0666 << 0u << 2 << qint64(40) << QString() << false;
+            << 01777 << 0u << 0666 << 0u << 2 << qint64(40) << QString() << false << false;
         QTest::newRow("the same, a job larger than the disk")
-            << 01777 << 0666 << 0u << 2 << qint64(100) << QString() << false;
-        QTest::newRow("file made read-only") << 0777 << 0444 << 0u << 0 << qint64(3)
-                                             << QStringLiteral("Existing file %1 is not writable") << false;
+            << 01777 << 0u << 0666 << 0u << 2 << qint64(100) << QString() << false << false;
+        // As root the file is root's, so another user's to "nobody", and is opened
+        // where it is, which the system refuses; a user's own is refused by the save.
+        QTest::newRow("file made read-only")
+            << 0777 << 0u << 0444 << 0u << 0 << qint64(3)
+            << (::geteuid() == 0 ? QStringLiteral("Permission denied") : QStringLiteral("Existing file %1 is not writable"))
+            << false << false;
+        QTest::newRow("root, over nobody's 0600 file in nobody's folder")
+            << 0755 << nobody << 0600 << nobody << 0 << qint64(3) << QString() << false << true;
+        QTest::newRow("root, over nobody's 0600 file in nobody's folder, in the printer dialog")
+            << 0755 << nobody << 0600 << nobody << 0 << qint64(3) << QString() << true << true;
+        QTest::newRow("root, sticky folder, a third user's file, protected_regular = 2, in the printer dialog")
+            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << true << true;
     }
     void filesOfOtherUsers()
     {
-        const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
-        if (!childFile.isEmpty()) {
-            // Says on its output, a line each, what the dialog asked and what
-            // message boxes the run showed.
-            const QString file = QString::fromLocal8Bit(childFile);
-            const qint64 cards = qgetenv("TAVREL_PRINT_COUNT").toLongLong();
-            if (qEnvironmentVariableIsSet("TAVREL_PRINT_THROUGH_DIALOG")) {
+        // Prints the file here: the message boxes the run showed, and what the
+        // dialog asked, a line each.
+        const auto printHere = [](const QString& file, qint64 cards, bool throughDialog, QStringList& boxes,
+                                  QStringList& asked) {
+            if (throughDialog) {
                 RealDialogDriver dialog(file, true);
                 dialog.print(cards);
                 for (const QString& box : std::as_const(dialog.boxes))
-                    std::printf("asked: %s\n", qPrintable(QString(box).replace(u'\n', QStringLiteral("\\n"))));
+                    asked.append(QString(box).replace(u'\n', QStringLiteral("\\n")));
                 if (!dialog.printPressed || dialog.stayedOpen)
-                    std::printf("asked: the dialog was not taken\n");
+                    asked.append(QStringLiteral("the dialog was not taken"));
             } else {
                 PdfPrinterDialogs pdf;
                 pdf.path = file;
@@ -1411,19 +1480,30 @@ private slots:
                 BingoCards::Instance()->PrintAmericanBingoCards(cards);
                 CloseAllWindows();
             }
-            for (const QString& box : std::as_const(Doubles().dialogs.messageBoxes))
+            boxes = Doubles().dialogs.messageBoxes;
+        };
+        const QByteArray childFile = qgetenv("TAVREL_PRINT_AS_CHILD");
+        if (!childFile.isEmpty()) {
+            QStringList boxes, asked;
+            printHere(QString::fromLocal8Bit(childFile), qgetenv("TAVREL_PRINT_COUNT").toLongLong(),
+                      qEnvironmentVariableIsSet("TAVREL_PRINT_THROUGH_DIALOG"), boxes, asked);
+            for (const QString& question : std::as_const(asked))
+                std::printf("asked: %s\n", qPrintable(question));
+            for (const QString& box : std::as_const(boxes))
                 std::printf("box: %s\n", qPrintable(box));
             return;
         }
         QFETCH(int, folderMode);
+        QFETCH(uint, folderOwner);
         QFETCH(int, fileMode);
         QFETCH(uint, fileOwner);
         QFETCH(int, setting);
         QFETCH(qint64, count);
         QFETCH(QString, reason);
         QFETCH(bool, throughDialog);
+        QFETCH(bool, byRoot);
         const bool root = ::geteuid() == 0;
-        if (!root && ((folderMode & S_ISVTX) || setting != 0))
+        if (!root && ((folderMode & S_ISVTX) || setting != 0 || byRoot))
             QSKIP("needs files of other users and a setting of the system's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
@@ -1437,6 +1517,7 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("cannot mount a small disk: ") + disk->error));
         } else if (setting == 1) {
             setRegular = std::make_unique<SystemSetting>("/proc/sys/fs/protected_regular", "2");
+            QVERIFY2(setRegular->lockError.isEmpty(), qPrintable(setRegular->lockError));
             if (!setRegular->error.isEmpty())
                 QSKIP(qPrintable(QStringLiteral("cannot set fs.protected_regular: ") + setRegular->error));
         }
@@ -1450,18 +1531,17 @@ private slots:
                 QVERIFY(old.resize(5 << 20));  // sparse: it takes no room on the disk
         }
         QCOMPARE(::chmod(nativePath.constData(), mode_t(fileMode)), 0);
-        auto inodeOf = [](const QByteArray& file) {
-            struct stat info {};
-            return ::stat(file.constData(), &info) == 0 ? info.st_ino : ino_t(0);
-        };
-        const ino_t inode = inodeOf(nativePath);
-        QVERIFY(inode != 0);
         QStringList boxes, asked;
         if (root) {
             QCOMPARE(::chown(nativePath.constData(), fileOwner, fileOwner), 0);
             // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            QCOMPARE(::chown(nativeFolder.constData(), folderOwner, folderOwner), 0);
             QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        }
+        struct stat was {};
+        QCOMPARE(::stat(nativePath.constData(), &was), 0);
+        if (root && !byRoot) {
             QProcess child;
             // /proc/self/exe reaches this program without searching the folders on its
             // path, which the unprivileged user may not be allowed to.
@@ -1517,14 +1597,11 @@ private slots:
                     asked.append(QString::fromLocal8Bit(line.mid(7)));
             }
         } else {
-            QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
-            PdfPrinterDialogs pdf;
-            pdf.path = path;
-            PrinterDialogsScope scope(&pdf);
-            BingoCards::Instance()->PrintAmericanBingoCards(count);
-            CloseAllWindows();
-            boxes = Doubles().dialogs.messageBoxes;
-            ::chmod(nativeFolder.constData(), 0755);
+            if (!root)
+                QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+            printHere(path, count, throughDialog, boxes, asked);
+            if (!root)
+                ::chmod(nativeFolder.constData(), 0755);
         }
         setRegular.reset();
 
@@ -1534,8 +1611,13 @@ private slots:
 
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{"cards.pdf"});
-        QCOMPARE(inodeOf(nativePath), inode);  // the same file, written in place or not at all
-        QCOMPARE(QFileInfo(path).ownerId(), root ? fileOwner : ::geteuid());
+        // The same file, written in place or not at all, and still its owner's.
+        struct stat is {};
+        QCOMPARE(::stat(nativePath.constData(), &is), 0);
+        QCOMPARE(is.st_ino, was.st_ino);
+        QCOMPARE(is.st_uid, root ? uid_t(fileOwner) : ::geteuid());
+        QCOMPARE(is.st_gid, was.st_gid);
+        QCOMPARE(is.st_mode, was.st_mode);
         const auto failed = [&path](const QString& why) {
             return QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
                                    .arg(path, why)};
@@ -1553,6 +1635,174 @@ private slots:
             QCOMPARE(PdfText::PageCount(path), int(count));
             QVERIFY2(contents.trimmed().endsWith("%%EOF"), "the job does not end the file");
         }
+    }
+
+    // Names whose links the system will not follow are refused before anything is
+    // drawn, and nothing is written or made: by the page surface with the system's
+    // reason, and in the printer dialog by the toolkit's check. Another user's link
+    // in a sticky folder, as /tmp is, where fs.protected_symlinks is on (Debian's
+    // default), to a file of root's or to a name in a folder of root's; a loop of
+    // two links.
+    void linksTheSystemRefuses_data()
+    {
+        QTest::addColumn<QString>("leadsTo");  // "file", "new name" or "loop"
+        QTest::addColumn<bool>("throughDialog");
+        QTest::addColumn<QString>("reason");
+        for (const bool dialog : {false, true}) {
+            const char* how = dialog ? ", in the printer dialog" : "";
+            QTest::addRow("another user's link to a file%s", how) << "file" << dialog << "Permission denied";
+            QTest::addRow("another user's link to a new name%s", how) << "new name" << dialog << "Permission denied";
+            QTest::addRow("loop of two links%s", how) << "loop" << dialog << "Too many levels of symbolic links";
+        }
+    }
+    void linksTheSystemRefuses()
+    {
+        QFETCH(QString, leadsTo);
+        QFETCH(bool, throughDialog);
+        QFETCH(QString, reason);
+        const bool loop = leadsTo == QLatin1String("loop");
+        std::unique_ptr<SystemSetting> setSymlinks;
+        if (!loop) {
+            if (::geteuid() != 0)
+                QSKIP("needs another user's link and a setting of the system's, which only root can make");
+            setSymlinks = std::make_unique<SystemSetting>("/proc/sys/fs/protected_symlinks", "1");
+            QVERIFY2(setSymlinks->lockError.isEmpty(), qPrintable(setSymlinks->lockError));
+            if (!setSymlinks->error.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot set fs.protected_symlinks: ") + setSymlinks->error));
+        }
+        QTemporaryDir dir;
+        const QString sticky = dir.filePath(QStringLiteral("sticky"));
+        const QString own = dir.filePath(QStringLiteral("own"));
+        QVERIFY(QDir().mkdir(sticky) && QDir().mkdir(own));
+        QCOMPARE(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+        const QString chosen = sticky + QStringLiteral("/cards.pdf");
+        const QString target = loop ? sticky + QStringLiteral("/other.pdf")
+                                    : own + (leadsTo == QLatin1String("file") ? QStringLiteral("/kept.pdf")
+                                                                              : QStringLiteral("/new.pdf"));
+        const QByteArray before("%PDF-1.4 kept");
+        if (leadsTo == QLatin1String("file")) {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(before) == before.size());
+        }
+        QVERIFY(QFile::link(target, chosen));
+        if (loop)
+            QVERIFY(QFile::link(chosen, target));
+        else
+            QCOMPARE(::lchown(QFile::encodeName(chosen).constData(), 4242, 4242), 0);
+
+        QStringList asked;
+        if (throughDialog) {
+            RealDialogDriver dialog(chosen, true);
+            dialog.print(3);
+            asked = dialog.boxes;
+            QVERIFY2(dialog.stayedOpen, "the dialog took the name");
+        } else {
+            PdfPrinterDialogs pdf;
+            pdf.path = chosen;
+            PrinterDialogsScope scope(&pdf);
+            BingoCards::Instance()->PrintAmericanBingoCards(3);
+            CloseAllWindows();
+        }
+        setSymlinks.reset();
+
+        if (throughDialog) {
+            QCOMPARE(asked, QStringList{QStringLiteral("File %1 is not writable.\nPlease choose a different file name.")
+                                            .arg(chosen)});
+            QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+        } else {
+            QCOMPARE(Doubles().dialogs.messageBoxes,
+                     QStringList{QStringLiteral("Error printing bingo cards: The file \"%1\" could not be written: %2.")
+                                     .arg(chosen, reason)});
+        }
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        };
+        const QStringList links = loop ? QStringList{"cards.pdf", "other.pdf"} : QStringList{"cards.pdf"};
+        QCOMPARE(entries(sticky), links);
+        QCOMPARE(entries(own), leadsTo == QLatin1String("file") ? QStringList{"kept.pdf"} : QStringList());
+        QVERIFY(QFileInfo(chosen).isSymLink());
+        QCOMPARE(QFileInfo(chosen).symLinkTarget(), target);
+        if (loop)
+            QCOMPARE(QFileInfo(target).symLinkTarget(), chosen);
+        if (leadsTo == QLatin1String("file")) {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
+    }
+
+    // A name typed in the printer dialog without a folder is the home folder's, as
+    // the dialog makes it for the job, wherever the program was started: the
+    // question is about that file, No leaves it as it was, Yes gives it the job,
+    // and nothing is made in the working folder.
+    void realDialogBareName_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void realDialogBareName()
+    {
+        QFETCH(bool, overwrite);
+        QTemporaryDir home, work;
+        const QString inHome = home.filePath(QStringLiteral("cards.pdf"));
+        const QByteArray before("%PDF-1.4 the cards printed last week");
+        {
+            QFile old(inHome);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        const QByteArray homeWas = qgetenv("HOME");
+        const QString workWas = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QVERIFY(QDir::setCurrent(work.path()));
+        RealDialogDriver dialog(QStringLiteral("cards.pdf"), overwrite);
+        dialog.print(2);
+        qputenv("HOME", homeWas);
+        QDir::setCurrent(workWas);
+
+        QCOMPARE(dialog.boxes, QStringList{inHome + QStringLiteral(" already exists.\nDo you want to overwrite it?")});
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        QCOMPARE(dialog.stayedOpen, !overwrite);
+        QCOMPARE(Doubles().dialogs.messageBoxes, QStringList());
+        if (overwrite) {
+            QCOMPARE(PdfText::PageCount(inHome), 2);
+        } else {
+            QFile old(inHome);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+        }
+    }
+
+    // Where the finished job cannot take the place of a file that came while it was
+    // drawn (a name too long for the save's own), the job's end says why in the
+    // system's words, the toolkit warns of nothing, and the file that came stays.
+    void replacedWhileDrawn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(246, u'c') + QStringLiteral(".pdf"));  // a 250-byte name
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        QtPageSurface g(printer);
+        g.DrawRect(10, 10, 100, 100);
+        const QByteArray came("came while the job was drawn");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(came) == came.size());
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QString error = QStringLiteral("no failure");
+        try {
+            g.Finish();
+        } catch (const RuntimeException& e) {
+            error = e.Message();
+        }
+        QCOMPARE(error, QStringLiteral("The file \"%1\" could not be written: File name too long.").arg(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QFileInfo(path).fileName()});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), came);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/QtPageSurface.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,15 +26,21 @@ namespace {
 // once, which ends the reader; on a device it prints warnings about seeking; and
 // a file in a sticky folder that belongs to a third user is refused by the system
 // to that open, which would make the file. What the page surface writes where it
-// is (a device, a pipe, a file whose folder does not let the user replace it) is
-// therefore accepted without that check: a file as the toolkit would, once it is
-// found writable and the user agrees to overwrite it; a device or a pipe at once,
-// and the print run reports whatever goes wrong with it. So is a link to a file
-// yet to be made: the check makes that file through the link and then, as the
-// name was not there before, deletes the name it was given, which is the link;
-// the job would then land in a new file in the link's place, and an empty one
-// would stay where the link led. The page surface refuses such a file before it
-// draws a page if it cannot be made.
+// is (a device, a pipe, a file of another user's, a file whose folder does not let
+// the user make files) is therefore accepted without that check: a file as the
+// toolkit would, once it is found writable and the user agrees to overwrite it; a
+// device or a pipe at once, and the print run reports whatever goes wrong with it.
+// So is a link that the system follows to a file yet to be made: the check makes
+// that file through the link and then, as the name was not there before, deletes
+// the name it was given, which is the link; the job would then land in a new file
+// in the link's place, and an empty one would stay where the link led. The page
+// surface refuses such a file before it draws a page if it cannot be made. A link
+// that the system will not follow goes to the toolkit's check, which refuses it.
+//
+// The dialog puts a name without a folder in the user's home folder, while the
+// check would look for it in the program's working folder: such a name is made
+// the home folder's before anything is checked, so that the question, the check
+// and the job concern one file.
 class CardsPrintDialog final : public QPrintDialog {
 public:
     CardsPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
@@ -51,11 +58,15 @@ public:
         }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
+            if (fileName->isEnabled() && QDir::isRelativePath(fileName->text()))
+                fileName->setText(QDir::homePath() + QDir::separator() + fileName->text());
             const QString file = fileName->text();
-            if (fileName->isEnabled() && QtPageSurface::WrittenInPlace(file))
+            if (!fileName->isEnabled())
+                QMetaObject::invokeMethod(this, "_q_checkFields");
+            else if (QtPageSurface::WrittenInPlace(file))
                 acceptInPlace(file);
-            else if (fileName->isEnabled() && QFileInfo(file).isSymLink() && !QFileInfo::exists(file))
-                accept();  // a link to a file yet to be made
+            else if (QtPageSurface::LinkToNewFile(file))
+                accept();
             else
                 QMetaObject::invokeMethod(this, "_q_checkFields");
         });

@@ -56,45 +56,91 @@ void QtPageSurface::start()
 
 namespace {
 
+// How a job goes to the name, decided before anything is drawn: whether it is
+// written in place, and why it may not go there at all (empty where it may).
+struct Route {
+    bool inPlace = false;
+    QString refusal;
+};
+
 #ifdef Q_OS_UNIX
-// Whether the folder of an existing regular file lets this user put another file in
-// its place: the user may make files in it, and, where it is sticky (as /tmp), the
-// file or the folder is the user's own, or the user is root.
-bool folderLetsReplace(const QFileInfo& file)
+// The toolkit's safe save puts a finished job beside a file it replaces under that
+// file's name and seven more characters, before the job takes the file's place.
+constexpr int kSaveNameSuffix = 7;
+
+// What the name leads to, through any links, as the system follows them; false,
+// with errno set, where it leads nowhere or the system will not follow it.
+bool followName(const QString& path, struct stat& info)
 {
-    const QString canonical = file.canonicalFilePath();
-    const QByteArray path = QFile::encodeName(canonical);
-    const QByteArray folder = QFile::encodeName(QFileInfo(canonical).path());
-    struct stat own {}, in {};
-    if (canonical.isEmpty() || ::stat(path.constData(), &own) != 0 || ::stat(folder.constData(), &in) != 0)
-        return true;  // gone meanwhile: made anew, as any new file
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return false;
-    const uid_t user = ::geteuid();
-    return !(in.st_mode & S_ISVTX) || user == 0 || in.st_uid == user || own.st_uid == user;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 #endif
+
+Route routeOf(const QString& path)
+{
+    Route route;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (!followName(path, info)) {
+        // Nothing there yet, or a link the system will not follow (a loop, or
+        // another user's link in a sticky folder where fs.protected_symlinks is
+        // on): such a name is refused, as opening it would be, rather than taken
+        // where the link leads.
+        if (errno != ENOENT)
+            route.refusal = QString::fromLocal8Bit(std::strerror(errno));
+        return route;
+    }
+    if (S_ISDIR(info.st_mode))
+        return route;  // refused by the save, with its reason
+    // Written in place: a device or a pipe; a file of another user's, which stays
+    // theirs (root's job included: a replacement would be the writer's own); a
+    // file in a folder in which the user may not make files, which cannot take a
+    // replacement.
+    route.inPlace = !S_ISREG(info.st_mode) || info.st_uid != ::geteuid();
+    if (route.inPlace)
+        return route;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return route;  // gone meanwhile: made anew, as any new file
+    const QByteArray folder = QFile::encodeName(QFileInfo(canonical).path());
+    route.inPlace = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
+    if (route.inPlace)
+        return route;
+    // The file is replaced: its folder must take the save's longer name.
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (longest > 0 && QFile::encodeName(QFileInfo(canonical).fileName()).size() + kSaveNameSuffix > longest)
+        route.refusal = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+#else
+    Q_UNUSED(path);
+#endif
+    return route;
+}
 
 } // namespace
 
 bool QtPageSurface::WrittenInPlace(const QString& path)
 {
-    const QFileInfo info(path);  // of what the name leads to, through any links
-    if (!info.exists() || info.isDir())
-        return false;
-    if (!info.isFile())
-        return true;  // a device or a pipe
+    return routeOf(path).inPlace;
+}
+
+bool QtPageSurface::LinkToNewFile(const QString& path)
+{
 #ifdef Q_OS_UNIX
-    return !folderLetsReplace(info);
+    struct stat info {};
+    return QFileInfo(path).isSymLink() && !followName(path, info) && errno == ENOENT;
 #else
-    return false;
+    return QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
 #endif
 }
 
 void QtPageSurface::openFile()
 {
     const QString path = m_printer->outputFileName();
-    if (WrittenInPlace(path)) {
+    const Route route = routeOf(path);
+    m_writeError = route.refusal;
+    if (fileFailed())
+        throwFileError();
+    if (route.inPlace) {
         openInPlace(path);
     } else {
         // The pages go to the toolkit's temporary file, unnamed where the system
@@ -108,7 +154,7 @@ void QtPageSurface::openFile()
         const bool opened = save->open(QIODevice::WriteOnly);
         m_file = std::move(save);
         if (!opened) {
-            fileFailed();
+            noteFileError();
             throwFileError();
         }
     }
@@ -159,23 +205,22 @@ void QtPageSurface::openInPlace(const QString& path)
     m_file = std::move(file);
 }
 
-bool QtPageSurface::fileFailed()
+void QtPageSurface::noteFileError(int systemError)
 {
-    if (m_file && m_writeError.isEmpty() && m_file->error() != QFileDevice::NoError) {
-        auto known = [](const QString& reason) {
-            return !reason.isEmpty() && reason != QLatin1String("Unknown error");
-        };
+    if (!m_file || fileFailed() || m_file->error() == QFileDevice::NoError)
+        return;
+    auto known = [](const QString& reason) { return !reason.isEmpty() && reason != QLatin1String("Unknown error"); };
+    m_writeError = m_file->errorString();
+    if (!known(m_writeError) && m_file->isOpen()) {
+        // A short write gives no reason; writing the rest once more gives the
+        // system's own (the disk is full, the file is too large).
+        m_file->flush();
         m_writeError = m_file->errorString();
-        if (!known(m_writeError)) {
-            // A short write gives no reason; writing the rest once more gives the
-            // system's own (the disk is full, the file is too large).
-            m_file->flush();
-            m_writeError = m_file->errorString();
-        }
-        if (!known(m_writeError))
-            m_writeError = QStringLiteral("the output was not written completely");
     }
-    return !m_writeError.isEmpty();
+    if (!known(m_writeError) && systemError != 0)
+        m_writeError = QString::fromLocal8Bit(std::strerror(systemError));
+    if (!known(m_writeError))
+        m_writeError = QStringLiteral("the output was not written completely");
 }
 
 void QtPageSurface::throwFileError() const
@@ -186,6 +231,7 @@ void QtPageSurface::throwFileError() const
 
 void QtPageSurface::checkPrinter(const QString& what)
 {
+    noteFileError();
     if (fileFailed())
         throwFileError();
     if (!m_painter.isActive() || m_printer->printerState() == QPrinter::Error)
@@ -197,23 +243,32 @@ bool QtPageSurface::endJob()
     const bool ended = !m_painter.isActive() || m_painter.end();
     if (!m_file)
         return ended && m_printer->printerState() != QPrinter::Error;
-    if (m_file->isOpen()) {
-        // Everything must have reached the file before it may replace the chosen one.
-        bool written = m_file->flush() && ended;
-        if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
-            written = written && !fileFailed() && save->commit();
-        else
-            m_file->close();
-        written = !fileFailed() && written;
-        if (!written) {
-            if (m_writeError.isEmpty())
-                m_writeError = QStringLiteral("the output was not written completely");
-            // Without a commit the temporary file goes, and the old one stays.
-            m_pdf.reset();
-            m_file.reset();
+    if (!m_file->isOpen())
+        return !fileFailed();
+    // Everything must have reached the file before it may replace the chosen one.
+    const bool flushed = m_file->flush();
+    noteFileError();
+    if (auto* save = qobject_cast<QSaveFile*>(m_file.get())) {
+        if (ended && flushed && !fileFailed()) {
+            // Where the finished file cannot take the chosen one's place (a name
+            // too long for the save's own), the toolkit gives no reason: the
+            // system's is the last one it met.
+            errno = 0;
+            if (!save->commit())
+                noteFileError(errno);
         }
+    } else {
+        m_file->close();
+        noteFileError();
     }
-    return m_writeError.isEmpty();
+    if (!(ended && flushed) && !fileFailed())
+        m_writeError = QStringLiteral("the output was not written completely");
+    if (fileFailed()) {
+        // Without a commit the temporary file goes, and the old one stays.
+        m_pdf.reset();
+        m_file.reset();
+    }
+    return !fileFailed();
 }
 
 double QtPageSurface::Width() const
@@ -300,9 +355,11 @@ void QtPageSurface::NextPage()
     start();
     // A page that could not be written ends the job here, not after every other
     // page has been drawn for nothing.
+    noteFileError();
     if (fileFailed())
         throwFileError();
     if (!m_device->newPage()) {
+        noteFileError();
         if (fileFailed())  // the finished page could not be written
             throwFileError();
         throw RuntimeException(QStringLiteral("A new page could not be started."));

@@ -25,21 +25,27 @@ class QPrinter;
 // page layout and resolution onto a file of our own, so that write failures are
 // seen. Pages go to a temporary file that replaces the chosen one only once the
 // whole job is written, so a file that was there before stays whole when the job
-// fails. A file that the user may write but whose folder does not let the user
-// replace it (a folder the user may not write in; a sticky folder such as /tmp
-// where neither the file nor the folder is the user's) is written in place, and a
-// failure then leaves it cut short. So is an output that is not a regular file (a
-// device such as /dev/full, a pipe, or a name leading to one); a pipe that nobody
-// reads fails at once.
+// fails. Some outputs are written in place instead, and a failure then leaves them
+// cut short: a file of another user's (root's job included), which so keeps its
+// owner, group, permissions and links; a file whose folder does not let the user
+// make files in it; an output that is not a regular file (a device such as
+// /dev/full, a pipe, or a name leading to one), where a pipe that nobody reads
+// fails at once. A name whose links the system will not follow (a loop, or another
+// user's link in a sticky folder where fs.protected_symlinks is on) is refused
+// before anything is drawn, with the system's reason.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
     ~QtPageSurface() override;
 
     // Whether an output file is written where it is rather than replaced: a device
-    // or a pipe, or a regular file whose folder does not let the user replace it.
-    // Decided before anything is drawn, by the printer dialog as well.
+    // or a pipe, a file that is not the user's own, or a file in a folder in which
+    // the user cannot make files. Decided before anything is drawn, by the printer
+    // dialog as well.
     static bool WrittenInPlace(const QString& path);
+    // Whether the name is a link, or a chain of links, that the system follows to
+    // a file yet to be made.
+    static bool LinkToNewFile(const QString& path);
 
     QtPageSurface(const QtPageSurface&) = delete;
     QtPageSurface& operator=(const QtPageSurface&) = delete;
@@ -77,8 +83,10 @@ private:
     void openInPlace(const QString& path);
     void applyFont();
     void checkPrinter(const QString& what);
-    // Records the first failure to write the output file; true once there is one.
-    bool fileFailed();
+    // Records the first failure to write the output file, with the system's reason
+    // where the file gives none but systemError does.
+    void noteFileError(int systemError = 0);
+    bool fileFailed() const { return !m_writeError.isEmpty(); }
     [[noreturn]] void throwFileError() const;
     // Ends the painter and, for a file, keeps what was written when writing went
     // well. Answers whether the whole job reached its output.
