@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <functional>
@@ -43,7 +45,8 @@ struct Look {
     // bar's width included, that it lays out on more than one line.
     int wrappedLines = 0;
     // A scrolling area: the lines that its top or bottom edge cuts, at the top, a
-    // step down (the step the mouse wheel scrolls by) and at the end.
+    // step of its scroll bar's arrow down, two notches of the mouse wheel down and
+    // at the end.
     int cutLines = 0;
     QString shownText;    // what the user copies after selecting all of the text
     int widestLine = 0;
@@ -138,6 +141,18 @@ int cutLines(const QTextEdit* area)
     return cut;
 }
 
+// Turns the mouse wheel over a text area by the given notches, down.
+void turnWheel(QTextEdit* area, int notches)
+{
+    QWidget* input = area->viewport();
+    const QPointF at = input->rect().center();
+    for (int i = 0; i < notches; ++i) {
+        QWheelEvent wheel(at, input->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(input, &wheel);
+    }
+}
+
 // How a test answers a shown box; by default its first button is clicked.
 using Answer = std::function<void(QMessageBox*)>;
 
@@ -191,7 +206,10 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
                 QScrollBar* down = area->verticalScrollBar();
                 look.wrappedLines = wrappedLines(area);
                 look.cutLines = cutLines(area);
-                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the step the mouse wheel scrolls by
+                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                look.cutLines += cutLines(area);
+                down->setValue(0);
+                turnWheel(area, 2);
                 look.cutLines += cutLines(area);
                 down->setValue(down->maximum());
                 QTextCursor end(area->document());
@@ -440,6 +458,8 @@ private slots:
     // A message taller than the screen leaves room for shows in a box that fits on
     // the screen with its window frame; its text scrolls to its end, and its buttons
     // show. On a small screen a print error that names a very long path is one.
+    // The text scrolls by whole lines also in a desktop font whose lines a text lays
+    // out taller than its line spacing (Nimbus Sans: 17 pixels to 16).
     void tallMessagesFitTheScreen_data()
     {
         QTest::addColumn<QString>("kind");
@@ -448,15 +468,20 @@ private slots:
         // The screen height below which the message is too tall to show whole: the
         // test checks that each case it names is met.
         QTest::addColumn<int>("tallBelow");
+        QTest::addColumn<QString>("font");  // the desktop font's family; empty: the suite's
         const QString lines = manyLines();
         QString markup = lines;
         markup.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600;
-        QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600;
-        QTest::newRow("many lines, print error") << "box" << lines << lines << 4000;
-        QTest::newRow("many lines, dialog with cancel") << "modal with cancel" << lines << lines << 4000;
+        QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600 << "";
+        QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600 << "";
+        QTest::newRow("many lines, print error") << "box" << lines << lines << 4000 << "";
+        QTest::newRow("many lines, dialog with cancel") << "modal with cancel" << lines << lines << 4000 << "";
         QTest::newRow("many lines of markup, message dialog")
-            << "modal" << (QStringLiteral("<b>Report</b><br>") + markup) << (QStringLiteral("Report\n") + lines) << 4000;
+            << "modal" << (QStringLiteral("<b>Report</b><br>") + markup) << (QStringLiteral("Report\n") + lines) << 4000
+            << "";
+        QTest::newRow("many lines, print error, Nimbus Sans") << "box" << lines << lines << 4000 << "Nimbus Sans";
+        QTest::newRow("many lines, dialog with cancel, Nimbus Sans")
+            << "modal with cancel" << lines << lines << 4000 << "Nimbus Sans";
     }
     void tallMessagesFitTheScreen()
     {
@@ -464,6 +489,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, copied);
         QFETCH(int, tallBelow);
+        QFETCH(QString, font);
+        const QFont suiteFont = QApplication::font();
+        const auto restore = qScopeGuard([suiteFont] { QApplication::setFont(suiteFont); });
+        if (!font.isEmpty()) {
+            QFont desktop = suiteFont;
+            desktop.setFamily(font);
+            QApplication::setFont(desktop);
+            // The font is there, and its lines stand farther apart in a text than
+            // its line spacing says.
+            QCOMPARE(QFontInfo(desktop).family(), font);
+            QTextDocument laidOut(QStringLiteral("Line"));
+            laidOut.setDefaultFont(desktop);
+            laidOut.size();
+            QVERIFY(laidOut.begin().layout()->lineCount() == 1);
+            QVERIFY(laidOut.begin().layout()->lineAt(0).height() != QFontMetrics(desktop).lineSpacing());
+        }
         const Look look = showAndLook(kind, text);
         QVERIFY(look.shown);
         QVERIFY2(look.screenArea.contains(look.frameArea), qPrintable(dump(look)));

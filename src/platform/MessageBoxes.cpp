@@ -58,8 +58,6 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    // Scrolled a step (by the mouse wheel, say), the area still shows whole lines.
-    verticalScrollBar()->setSingleStep(fontMetrics().lineSpacing());
     if (format == Qt::PlainText) {
         setPlainText(message);
         mapPositions();
@@ -85,6 +83,10 @@ void MessageText::setTallest(int height)
 {
     m_tallest = height;
     setVerticalScrollBarPolicy(scrolls() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Scrolled a step (by the mouse wheel or the scroll bar's arrows), the area
+    // still shows whole lines.
+    if (scrolls())
+        verticalScrollBar()->setSingleStep(lineHeight());
     updateWidth();
     updateGeometry();
 }
@@ -131,6 +133,19 @@ const QTextDocument& MessageText::laidOutAt(int textWidth) const
         m_measuredWidth = textWidth;
     }
     return *m_measured;
+}
+
+// The height a line of the text takes as laid out. The font's line spacing may be
+// less: Nimbus Sans spaces its lines 16 pixels apart, but a text lays them out 17
+// pixels high.
+int MessageText::lineHeight() const
+{
+    const QTextDocument& text = laidOutAt(m_textWidth);
+    text.size();  // laid out in full
+    const QTextLayout* first = text.begin().layout();
+    if (!first || first->lineCount() == 0)
+        return fontMetrics().lineSpacing();
+    return qCeil(first->lineAt(0).height());
 }
 
 // The height of the lines from the top that the given height holds whole, at the

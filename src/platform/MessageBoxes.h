@@ -57,6 +57,7 @@ private:
     void updateWidth();
     const QTextDocument& laidOutAt(int textWidth) const;
     int wholeLinesWithin(int height, int textWidth) const;
+    int lineHeight() const;
     void mapPositions();
 
     QString m_message;
