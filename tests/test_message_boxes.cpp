@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
@@ -33,6 +34,7 @@ struct Look {
     bool shown = false;
     QString text;
     QRect boxArea;        // the box's own area
+    QRect contentsArea;   // the box's area within its margins
     QRect frameArea;      // the box with its window frame, on the screen
     QRect labelArea;      // the widget that shows the message, in the box
     QRect screenArea;     // the available area of the box's screen
@@ -177,6 +179,7 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
         if (shown) {
             look.shown = true;
             look.boxArea = box->rect();
+            look.contentsArea = box->rect().marginsRemoved(box->layout() ? box->layout()->contentsMargins() : QMargins());
             look.frameArea = box->frameGeometry();
             look.labelArea = QRect(shown->mapTo(box, QPoint(0, 0)), shown->size());
             look.screenArea = box->screen()->availableGeometry();
@@ -262,9 +265,9 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
 
 QString dump(const Look& look)
 {
-    return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8), label %9,%10 %11x%12 (text %13 wide, "
-                          "needs %14 high), widest line %15, at least %16 lines of %17, %18 lines that fit wrap, "
-                          "%19 cut")
+    return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8, within its margins %20,%21 %22x%23), "
+                          "label %9,%10 %11x%12 (text %13 wide, needs %14 high), widest line %15, at least %16 lines "
+                          "of %17, %18 lines that fit wrap, %19 cut")
         .arg(look.screenArea.width())
         .arg(look.screenArea.height())
         .arg(look.boxArea.width())
@@ -283,15 +286,20 @@ QString dump(const Look& look)
         .arg(look.fewestLines)
         .arg(look.lineHeight)
         .arg(look.wrappedLines)
-        .arg(look.cutLines);
+        .arg(look.cutLines)
+        .arg(look.contentsArea.x())
+        .arg(look.contentsArea.y())
+        .arg(look.contentsArea.width())
+        .arg(look.contentsArea.height());
 }
 
 // Whether all of the message can be seen in the box: a label shows it whole within
-// the box, without any of it past the label's right edge or below it; a scrolling
-// area within the box shows each line whole across and, scrolled down, its end.
+// the box's margins, without any of it past the label's right edge or below it; a
+// scrolling area within them shows each line whole across and, scrolled down, its
+// end.
 bool wholeInside(const Look& look)
 {
-    if (!look.boxArea.contains(look.labelArea))
+    if (!look.contentsArea.contains(look.labelArea))
         return false;
     if (look.scrolls)
         return look.endReachable && look.wrappedLines == 0 && look.cutLines == 0;
@@ -472,6 +480,9 @@ private slots:
         const QString lines = manyLines();
         QString markup = lines;
         markup.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        const QString wide = QStringLiteral("Error printing bingo cards: ") +
+                             QStringLiteral("the printer could not be reached, ").repeated(12) +
+                             QStringLiteral("so nothing was printed.\n") + lines;
         QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600 << "";
         QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600 << "";
         QTest::newRow("many lines, print error") << "box" << lines << lines << 4000 << "";
@@ -482,6 +493,9 @@ private slots:
         QTest::newRow("many lines, print error, Nimbus Sans") << "box" << lines << lines << 4000 << "Nimbus Sans";
         QTest::newRow("many lines, dialog with cancel, Nimbus Sans")
             << "modal with cancel" << lines << lines << 4000 << "Nimbus Sans";
+        QTest::newRow("a line wider than a box, then many lines, print error") << "box" << wide << wide << 4000 << "";
+        QTest::newRow("a line wider than a box, then many lines, message dialog")
+            << "modal" << wide << wide << 4000 << "";
     }
     void tallMessagesFitTheScreen()
     {

@@ -199,11 +199,23 @@ void MessageText::mapPositions()
 
 void MessageBoxOfWholeLines::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        m_size = QSize();
         keepLinesWhole();
+    }
     QMessageBox::showEvent(event);  // sizes the box and places it on the screen
     if (!event->spontaneous())
         keepOnScreen();
+}
+
+bool MessageBoxOfWholeLines::event(QEvent* event)
+{
+    const bool done = QMessageBox::event(event);
+    // QMessageBox sizes itself afresh whenever its layout asks, no wider than its
+    // own limit: a box made wider for its scroll bar keeps its size.
+    if (event->type() == QEvent::LayoutRequest && m_size.isValid() && size() != m_size)
+        setFixedSize(m_size);
+    return done;
 }
 
 QLabel* MessageBoxOfWholeLines::label() const
@@ -273,7 +285,8 @@ void MessageBoxOfWholeLines::keepOnScreen()
     m_text->setTextWidth(std::min(m_text->textWidth(), m_text->width() + boxWidth - width() - m_text->scrollBarWidth()));
     m_text->setTallest(std::max(m_text->height() - (whole - tallestBox), m_text->fontMetrics().lineSpacing()));
     layout()->invalidate();
-    setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
+    m_size = QSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
+    setFixedSize(m_size);
     // Placed afresh for its new size, as Qt places a dialog about to show.
     adjustPosition(parentWidget());
     setAttribute(Qt::WA_Moved, false);
