@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -287,8 +288,13 @@ void MessageBoxOfWholeLines::keepOnScreen()
     layout()->invalidate();
     m_size = QSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
     setFixedSize(m_size);
-    // Placed afresh for its new size, as Qt places a dialog about to show.
+    // Placed afresh for its new size, as Qt places a dialog about to show: at the
+    // place it finds for the top left corner of the window's frame. A window made
+    // already takes a move as one of its own area, which would leave its frame's
+    // title bar above that place, past the top of a screen the box fills.
     adjustPosition(parentWidget());
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(pos());
     setAttribute(Qt::WA_Moved, false);
 }
 
