@@ -496,6 +496,8 @@ private slots:
         QTest::newRow("a line wider than a box, then many lines, print error") << "box" << wide << wide << 4000 << "";
         QTest::newRow("a line wider than a box, then many lines, message dialog")
             << "modal" << wide << wide << 4000 << "";
+        QTest::newRow("a line wider than a box, then many lines, message dialog, Nimbus Sans")
+            << "modal" << wide << wide << 4000 << "Nimbus Sans";
     }
     void tallMessagesFitTheScreen()
     {

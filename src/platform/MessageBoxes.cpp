@@ -67,6 +67,19 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     } else {
         setHtml(message);
     }
+    // The lines of a paragraph that wraps stand as far apart as the lines of
+    // paragraphs of their own, a whole number of pixels: a line's height as the
+    // font gives it may be a fraction (16⅓ pixels in Nimbus Sans), which a
+    // paragraph of one line rounds up, and no step could keep such lines whole.
+    QTextDocument single;
+    single.setDefaultFont(font());
+    single.setPlainText(QStringLiteral("X"));
+    single.size();  // laid out
+    QTextBlockFormat lines;
+    lines.setLineHeight(qCeil(single.begin().layout()->lineAt(0).height()), QTextBlockFormat::MinimumHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 }
 
 void MessageText::setTextWidth(int width)
