@@ -23,6 +23,7 @@ packages=(
 test_packages=(
   poppler-utils               # pdftotext, pdfinfo and pdftoppm read printed PDFs back
   binutils-mingw-w64-x86-64   # its resource compiler checks the Windows version block
+  fonts-urw-base35            # Nimbus Sans: the message boxes checked in another desktop font too
 )
 
 case "${1:-}" in

@@ -49,10 +49,10 @@ private slots:
     // toolkit adds its names for the generic families.)
     void noOtherFonts()
     {
-        const QStringList expected{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
-                                   QStringLiteral("DejaVu Serif"), QStringLiteral("Monospace"),
-                                   QStringLiteral("Noto Color Emoji"), QStringLiteral("Sans Serif"),
-                                   QStringLiteral("Serif")};
+        const QStringList expected{QStringLiteral("DejaVu Sans"),      QStringLiteral("DejaVu Sans Mono"),
+                                   QStringLiteral("DejaVu Serif"),     QStringLiteral("Monospace"),
+                                   QStringLiteral("Nimbus Sans"),      QStringLiteral("Noto Color Emoji"),
+                                   QStringLiteral("Sans Serif"),       QStringLiteral("Serif")};
         const QStringList families = QFontDatabase::families();
         QStringList extra;
         for (const QString& family : families) {
@@ -73,8 +73,8 @@ private slots:
                                 .arg(names(extra), names(missing))));
     }
 
-    // A user who prefers another font for sans-serif (here the one other font the
-    // suite has) does not change the fonts a test measures. The preference has to be
+    // A user who prefers another font for sans-serif (here another font the suite
+    // has) does not change the fonts a test measures. The preference has to be
     // in place before the font set-up is read, so a copy of this program checks it.
     void userPreferenceDoesNotReach()
     {

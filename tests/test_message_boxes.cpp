@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <functional>
@@ -31,6 +34,7 @@ struct Look {
     bool shown = false;
     QString text;
     QRect boxArea;        // the box's own area
+    QRect contentsArea;   // the box's area within its margins
     QRect frameArea;      // the box with its window frame, on the screen
     QRect labelArea;      // the widget that shows the message, in the box
     QRect screenArea;     // the available area of the box's screen
@@ -43,7 +47,8 @@ struct Look {
     // bar's width included, that it lays out on more than one line.
     int wrappedLines = 0;
     // A scrolling area: the lines that its top or bottom edge cuts, at the top, a
-    // step down (the step the mouse wheel scrolls by) and at the end.
+    // step of its scroll bar's arrow down, two notches of the mouse wheel down and
+    // at the end.
     int cutLines = 0;
     QString shownText;    // what the user copies after selecting all of the text
     int widestLine = 0;
@@ -138,6 +143,18 @@ int cutLines(const QTextEdit* area)
     return cut;
 }
 
+// Turns the mouse wheel over a text area by the given notches, down.
+void turnWheel(QTextEdit* area, int notches)
+{
+    QWidget* input = area->viewport();
+    const QPointF at = input->rect().center();
+    for (int i = 0; i < notches; ++i) {
+        QWheelEvent wheel(at, input->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(input, &wheel);
+    }
+}
+
 // How a test answers a shown box; by default its first button is clicked.
 using Answer = std::function<void(QMessageBox*)>;
 
@@ -162,6 +179,7 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
         if (shown) {
             look.shown = true;
             look.boxArea = box->rect();
+            look.contentsArea = box->rect().marginsRemoved(box->layout() ? box->layout()->contentsMargins() : QMargins());
             look.frameArea = box->frameGeometry();
             look.labelArea = QRect(shown->mapTo(box, QPoint(0, 0)), shown->size());
             look.screenArea = box->screen()->availableGeometry();
@@ -191,7 +209,10 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
                 QScrollBar* down = area->verticalScrollBar();
                 look.wrappedLines = wrappedLines(area);
                 look.cutLines = cutLines(area);
-                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the step the mouse wheel scrolls by
+                down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                look.cutLines += cutLines(area);
+                down->setValue(0);
+                turnWheel(area, 2);
                 look.cutLines += cutLines(area);
                 down->setValue(down->maximum());
                 QTextCursor end(area->document());
@@ -244,9 +265,9 @@ Look showAndLook(const QString& kind, const QString& text, const Answer& answer 
 
 QString dump(const Look& look)
 {
-    return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8), label %9,%10 %11x%12 (text %13 wide, "
-                          "needs %14 high), widest line %15, at least %16 lines of %17, %18 lines that fit wrap, "
-                          "%19 cut")
+    return QStringLiteral("screen %1x%2, box %3x%4 (framed %5,%6 %7x%8, within its margins %20,%21 %22x%23), "
+                          "label %9,%10 %11x%12 (text %13 wide, needs %14 high), widest line %15, at least %16 lines "
+                          "of %17, %18 lines that fit wrap, %19 cut")
         .arg(look.screenArea.width())
         .arg(look.screenArea.height())
         .arg(look.boxArea.width())
@@ -265,15 +286,20 @@ QString dump(const Look& look)
         .arg(look.fewestLines)
         .arg(look.lineHeight)
         .arg(look.wrappedLines)
-        .arg(look.cutLines);
+        .arg(look.cutLines)
+        .arg(look.contentsArea.x())
+        .arg(look.contentsArea.y())
+        .arg(look.contentsArea.width())
+        .arg(look.contentsArea.height());
 }
 
 // Whether all of the message can be seen in the box: a label shows it whole within
-// the box, without any of it past the label's right edge or below it; a scrolling
-// area within the box shows each line whole across and, scrolled down, its end.
+// the box's margins, without any of it past the label's right edge or below it; a
+// scrolling area within them shows each line whole across and, scrolled down, its
+// end.
 bool wholeInside(const Look& look)
 {
-    if (!look.boxArea.contains(look.labelArea))
+    if (!look.contentsArea.contains(look.labelArea))
         return false;
     if (look.scrolls)
         return look.endReachable && look.wrappedLines == 0 && look.cutLines == 0;
@@ -440,6 +466,8 @@ private slots:
     // A message taller than the screen leaves room for shows in a box that fits on
     // the screen with its window frame; its text scrolls to its end, and its buttons
     // show. On a small screen a print error that names a very long path is one.
+    // The text scrolls by whole lines also in a desktop font whose lines a text lays
+    // out taller than its line spacing (Nimbus Sans: 17 pixels to 16).
     void tallMessagesFitTheScreen_data()
     {
         QTest::addColumn<QString>("kind");
@@ -448,15 +476,28 @@ private slots:
         // The screen height below which the message is too tall to show whole: the
         // test checks that each case it names is met.
         QTest::addColumn<int>("tallBelow");
+        QTest::addColumn<QString>("font");  // the desktop font's family; empty: the suite's
         const QString lines = manyLines();
         QString markup = lines;
         markup.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600;
-        QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600;
-        QTest::newRow("many lines, print error") << "box" << lines << lines << 4000;
-        QTest::newRow("many lines, dialog with cancel") << "modal with cancel" << lines << lines << 4000;
+        const QString wide = QStringLiteral("Error printing bingo cards: ") +
+                             QStringLiteral("the printer could not be reached, ").repeated(12) +
+                             QStringLiteral("so nothing was printed.\n") + lines;
+        QTest::newRow("very long path, print error") << "box" << kLongPath << kLongPath << 600 << "";
+        QTest::newRow("very long path, message dialog") << "modal" << kLongPath << kLongPath << 600 << "";
+        QTest::newRow("many lines, print error") << "box" << lines << lines << 4000 << "";
+        QTest::newRow("many lines, dialog with cancel") << "modal with cancel" << lines << lines << 4000 << "";
         QTest::newRow("many lines of markup, message dialog")
-            << "modal" << (QStringLiteral("<b>Report</b><br>") + markup) << (QStringLiteral("Report\n") + lines) << 4000;
+            << "modal" << (QStringLiteral("<b>Report</b><br>") + markup) << (QStringLiteral("Report\n") + lines) << 4000
+            << "";
+        QTest::newRow("many lines, print error, Nimbus Sans") << "box" << lines << lines << 4000 << "Nimbus Sans";
+        QTest::newRow("many lines, dialog with cancel, Nimbus Sans")
+            << "modal with cancel" << lines << lines << 4000 << "Nimbus Sans";
+        QTest::newRow("a line wider than a box, then many lines, print error") << "box" << wide << wide << 4000 << "";
+        QTest::newRow("a line wider than a box, then many lines, message dialog")
+            << "modal" << wide << wide << 4000 << "";
+        QTest::newRow("a line wider than a box, then many lines, message dialog, Nimbus Sans")
+            << "modal" << wide << wide << 4000 << "Nimbus Sans";
     }
     void tallMessagesFitTheScreen()
     {
@@ -464,6 +505,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, copied);
         QFETCH(int, tallBelow);
+        QFETCH(QString, font);
+        const QFont suiteFont = QApplication::font();
+        const auto restore = qScopeGuard([suiteFont] { QApplication::setFont(suiteFont); });
+        if (!font.isEmpty()) {
+            QFont desktop = suiteFont;
+            desktop.setFamily(font);
+            QApplication::setFont(desktop);
+            // The font is there, and its lines stand farther apart in a text than
+            // its line spacing says.
+            QCOMPARE(QFontInfo(desktop).family(), font);
+            QTextDocument laidOut(QStringLiteral("Line"));
+            laidOut.setDefaultFont(desktop);
+            laidOut.size();
+            QVERIFY(laidOut.begin().layout()->lineCount() == 1);
+            QVERIFY(laidOut.begin().layout()->lineAt(0).height() != QFontMetrics(desktop).lineSpacing());
+        }
         const Look look = showAndLook(kind, text);
         QVERIFY(look.shown);
         QVERIFY2(look.screenArea.contains(look.frameArea), qPrintable(dump(look)));

@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -58,8 +59,6 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    // Scrolled a step (by the mouse wheel, say), the area still shows whole lines.
-    verticalScrollBar()->setSingleStep(fontMetrics().lineSpacing());
     if (format == Qt::PlainText) {
         setPlainText(message);
         mapPositions();
@@ -68,6 +67,19 @@ MessageText::MessageText(const QString& message, Qt::TextFormat format, const QL
     } else {
         setHtml(message);
     }
+    // The lines of a paragraph that wraps stand as far apart as the lines of
+    // paragraphs of their own, a whole number of pixels: a line's height as the
+    // font gives it may be a fraction (16⅓ pixels in Nimbus Sans), which a
+    // paragraph of one line rounds up, and no step could keep such lines whole.
+    QTextDocument single;
+    single.setDefaultFont(font());
+    single.setPlainText(QStringLiteral("X"));
+    single.size();  // laid out
+    QTextBlockFormat lines;
+    lines.setLineHeight(qCeil(single.begin().layout()->lineAt(0).height()), QTextBlockFormat::MinimumHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
 }
 
 void MessageText::setTextWidth(int width)
@@ -85,6 +97,10 @@ void MessageText::setTallest(int height)
 {
     m_tallest = height;
     setVerticalScrollBarPolicy(scrolls() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Scrolled a step (by the mouse wheel or the scroll bar's arrows), the area
+    // still shows whole lines.
+    if (scrolls())
+        verticalScrollBar()->setSingleStep(lineHeight());
     updateWidth();
     updateGeometry();
 }
@@ -131,6 +147,19 @@ const QTextDocument& MessageText::laidOutAt(int textWidth) const
         m_measuredWidth = textWidth;
     }
     return *m_measured;
+}
+
+// The height a line of the text takes as laid out. The font's line spacing may be
+// less: Nimbus Sans spaces its lines 16 pixels apart, but a text lays them out 17
+// pixels high.
+int MessageText::lineHeight() const
+{
+    const QTextDocument& text = laidOutAt(m_textWidth);
+    text.size();  // laid out in full
+    const QTextLayout* first = text.begin().layout();
+    if (!first || first->lineCount() == 0)
+        return fontMetrics().lineSpacing();
+    return qCeil(first->lineAt(0).height());
 }
 
 // The height of the lines from the top that the given height holds whole, at the
@@ -184,11 +213,23 @@ void MessageText::mapPositions()
 
 void MessageBoxOfWholeLines::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        m_size = QSize();
         keepLinesWhole();
+    }
     QMessageBox::showEvent(event);  // sizes the box and places it on the screen
     if (!event->spontaneous())
         keepOnScreen();
+}
+
+bool MessageBoxOfWholeLines::event(QEvent* event)
+{
+    const bool done = QMessageBox::event(event);
+    // QMessageBox sizes itself afresh whenever its layout asks, no wider than its
+    // own limit: a box made wider for its scroll bar keeps its size.
+    if (event->type() == QEvent::LayoutRequest && m_size.isValid() && size() != m_size)
+        setFixedSize(m_size);
+    return done;
 }
 
 QLabel* MessageBoxOfWholeLines::label() const
@@ -258,9 +299,15 @@ void MessageBoxOfWholeLines::keepOnScreen()
     m_text->setTextWidth(std::min(m_text->textWidth(), m_text->width() + boxWidth - width() - m_text->scrollBarWidth()));
     m_text->setTallest(std::max(m_text->height() - (whole - tallestBox), m_text->fontMetrics().lineSpacing()));
     layout()->invalidate();
-    setFixedSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
-    // Placed afresh for its new size, as Qt places a dialog about to show.
+    m_size = QSize(boxWidth, layout()->totalHeightForWidth(boxWidth));
+    setFixedSize(m_size);
+    // Placed afresh for its new size, as Qt places a dialog about to show: at the
+    // place it finds for the top left corner of the window's frame. A window made
+    // already takes a move as one of its own area, which would leave its frame's
+    // title bar above that place, past the top of a screen the box fills.
     adjustPosition(parentWidget());
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(pos());
     setAttribute(Qt::WA_Moved, false);
 }
 

@@ -57,6 +57,7 @@ private:
     void updateWidth();
     const QTextDocument& laidOutAt(int textWidth) const;
     int wholeLinesWithin(int height, int textWidth) const;
+    int lineHeight() const;
     void mapPositions();
 
     QString m_message;
@@ -81,6 +82,7 @@ private:
 // The label, hidden, keeps the message as it was given, as the box's text().
 class MessageBoxOfWholeLines final : public QMessageBox {
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -93,6 +95,7 @@ private:
 
     MessageText* m_text = nullptr;
     int m_besideText = 0;
+    QSize m_size;  // the size the box has fixed for its scrolling text, if it has
 };
 
 } // namespace Platform
