@@ -1205,30 +1205,47 @@ private slots:
         QTest::addColumn<QStringList>("links");  // from the chosen name on, each leading to the next
         QTest::addColumn<QString>("file");  // where the job lands
         QTest::addColumn<bool>("there");  // a file of 256 KiB there before, mode 0600
+        QTest::addColumn<bool>("otherGroup");  // that file of another group of the user's
         const QString longName = QString(246, u'c') + QStringLiteral(".pdf");
-        QTest::newRow("new file, 250-byte name") << QStringList() << QStringLiteral("kept/") + longName << false;
-        QTest::newRow("file there before") << QStringList() << QStringLiteral("kept/cards.pdf") << true;
+        QTest::newRow("new file, 250-byte name") << QStringList() << QStringLiteral("kept/") + longName << false << false;
+        QTest::newRow("file there before") << QStringList() << QStringLiteral("kept/cards.pdf") << true << false;
         QTest::newRow("file there before, 248-byte name")
-            << QStringList() << QStringLiteral("kept/") + QString(244, u'c') + QStringLiteral(".pdf") << true;
-        QTest::newRow("link to a file") << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << true;
+            << QStringList() << QStringLiteral("kept/") + QString(244, u'c') + QStringLiteral(".pdf") << true << false;
+        QTest::newRow("file there before, of another group of the user's")
+            << QStringList() << QStringLiteral("kept/cards.pdf") << true << true;
+        QTest::newRow("link to a file") << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << true << false;
         QTest::newRow("link to a file yet to be made")
-            << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
+            << QStringList{"chosen/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false << false;
         QTest::newRow("chain of two links to a file yet to be made")
-            << QStringList{"chosen/cards.pdf", "middle/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false;
+            << QStringList{"chosen/cards.pdf", "middle/cards.pdf"} << QStringLiteral("kept/cards.pdf") << false << false;
     }
     void replaceableOutput()
     {
         QFETCH(QStringList, links);
         QFETCH(QString, file);
         QFETCH(bool, there);
+        QFETCH(bool, otherGroup);
         QTemporaryDir dir;
         for (const char* folder : {"chosen", "middle", "kept"})
             QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
         const QString target = dir.filePath(file);
+        gid_t group = ::getegid();
+        if (otherGroup) {
+            // Root may give a file any group; a user, the groups the user is in.
+            gid_t groups[64];
+            const int count = ::geteuid() == 0 ? 0 : ::getgroups(64, groups);
+            group = ::geteuid() == 0 ? group + 4242 : gid_t(-1);
+            for (int i = 0; i < count && group == gid_t(-1); ++i)
+                if (groups[i] != ::getegid())
+                    group = groups[i];
+            if (group == gid_t(-1))
+                QSKIP("the user is in no group but their own");
+        }
         if (there) {
             QFile old(target);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(256 << 10, 'x')) == 256 << 10);
             QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), uid_t(-1), group), 0);
         }
         for (int i = 0; i < links.size(); ++i)
             QVERIFY(QFile::link(i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : target,
@@ -1244,8 +1261,10 @@ private slots:
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY2(written.readAll().trimmed().endsWith("%%EOF"), "the job does not end the file");
-        if (there)
+        if (there) {
             QCOMPARE(QFileInfo(target).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+            QCOMPARE(QFileInfo(target).groupId(), uint(group));
+        }
         for (int i = 0; i < links.size(); ++i) {
             const QFileInfo link(dir.filePath(links.at(i)));
             QVERIFY2(link.isSymLink(), qPrintable(links.at(i)));
@@ -1410,8 +1429,8 @@ private slots:
     }
 
     // Files of other users, and files the user may not replace or may not write. A
-    // file of another user's, and a file whose folder does not let the user make
-    // files in it, are written in place: the same file, with its owner, group and
+    // file of another user's, a file of a group the user is not in, and a file
+    // whose folder does not let the user make files in it, are written in place: the same file, with its owner, group and
     // permissions, emptied first, with no tail of what it held before and nothing
     // left beside it. So in a folder the user may not write in; in a sticky folder
     // such as /tmp, also where the system refuses to make such a file anew
@@ -1428,6 +1447,7 @@ private slots:
         QTest::addColumn<uint>("folderOwner");  // as root; 0: root's own
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<uint>("fileOwner");  // as root; 0: root's own
+        QTest::addColumn<uint>("fileGroup");  // as root
         QTest::addColumn<int>("setting");  // 0 none, 1 protected_regular = 2, 2 a 64 KiB disk of its own
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("reason");  // why the file is refused; empty: the job lands, or see setting 2
@@ -1435,30 +1455,33 @@ private slots:
         QTest::addColumn<bool>("byRoot");  // printed by root itself
         constexpr uint nobody = 65534, third = 4242;
         QTest::newRow("folder the user cannot write in")
-            << 0555 << 0u << 0666 << 0u << 0 << qint64(3) << QString() << false << false;
+            << 0555 << 0u << 0666 << 0u << 0u << 0 << qint64(3) << QString() << false << false;
         QTest::newRow("sticky folder of another user's")
-            << 01777 << 0u << 0666 << 0u << 0 << qint64(3) << QString() << false << false;
+            << 01777 << 0u << 0666 << 0u << 0u << 0 << qint64(3) << QString() << false << false;
         QTest::newRow("sticky folder, a third user's file, protected_regular = 2")
-            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << false << false;
+            << 01777 << 0u << 0666 << third << third << 1 << qint64(3) << QString() << false << false;
         // The dialog's own check of the file would make it, which the system refuses.
         QTest::newRow("the same, chosen in the printer dialog")
-            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << true << false;
+            << 01777 << 0u << 0666 << third << third << 1 << qint64(3) << QString() << true << false;
         QTest::newRow("sparse file in a small sticky folder")
-            << 01777 << 0u << 0666 << 0u << 2 << qint64(40) << QString() << false << false;
+            << 01777 << 0u << 0666 << 0u << 0u << 2 << qint64(40) << QString() << false << false;
         QTest::newRow("the same, a job larger than the disk")
-            << 01777 << 0u << 0666 << 0u << 2 << qint64(100) << QString() << false << false;
+            << 01777 << 0u << 0666 << 0u << 0u << 2 << qint64(100) << QString() << false << false;
         // As root the file is root's, so another user's to "nobody", and is opened
         // where it is, which the system refuses; a user's own is refused by the save.
         QTest::newRow("file made read-only")
-            << 0777 << 0u << 0444 << 0u << 0 << qint64(3)
+            << 0777 << 0u << 0444 << 0u << 0u << 0 << qint64(3)
             << (::geteuid() == 0 ? QStringLiteral("Permission denied") : QStringLiteral("Existing file %1 is not writable"))
             << false << false;
+        // A file of the user's own that is of a group the user is not in keeps it.
+        QTest::newRow("own file of a group the user is not in")
+            << 0755 << nobody << 0640 << nobody << third << 0 << qint64(3) << QString() << false << false;
         QTest::newRow("root, over nobody's 0600 file in nobody's folder")
-            << 0755 << nobody << 0600 << nobody << 0 << qint64(3) << QString() << false << true;
+            << 0755 << nobody << 0600 << nobody << nobody << 0 << qint64(3) << QString() << false << true;
         QTest::newRow("root, over nobody's 0600 file in nobody's folder, in the printer dialog")
-            << 0755 << nobody << 0600 << nobody << 0 << qint64(3) << QString() << true << true;
+            << 0755 << nobody << 0600 << nobody << nobody << 0 << qint64(3) << QString() << true << true;
         QTest::newRow("root, sticky folder, a third user's file, protected_regular = 2, in the printer dialog")
-            << 01777 << 0u << 0666 << third << 1 << qint64(3) << QString() << true << true;
+            << 01777 << 0u << 0666 << third << third << 1 << qint64(3) << QString() << true << true;
     }
     void filesOfOtherUsers()
     {
@@ -1497,13 +1520,14 @@ private slots:
         QFETCH(uint, folderOwner);
         QFETCH(int, fileMode);
         QFETCH(uint, fileOwner);
+        QFETCH(uint, fileGroup);
         QFETCH(int, setting);
         QFETCH(qint64, count);
         QFETCH(QString, reason);
         QFETCH(bool, throughDialog);
         QFETCH(bool, byRoot);
         const bool root = ::geteuid() == 0;
-        if (!root && ((folderMode & S_ISVTX) || setting != 0 || byRoot))
+        if (!root && ((folderMode & S_ISVTX) || setting != 0 || byRoot || fileGroup != fileOwner))
             QSKIP("needs files of other users and a setting of the system's, which only root can make");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("shared"));
@@ -1533,7 +1557,7 @@ private slots:
         QCOMPARE(::chmod(nativePath.constData(), mode_t(fileMode)), 0);
         QStringList boxes, asked;
         if (root) {
-            QCOMPARE(::chown(nativePath.constData(), fileOwner, fileOwner), 0);
+            QCOMPARE(::chown(nativePath.constData(), fileOwner, fileGroup), 0);
             // Owned by root all the way down, as a shared folder of another user's.
             QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
             QCOMPARE(::chown(nativeFolder.constData(), folderOwner, folderOwner), 0);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -61,6 +62,7 @@ namespace {
 struct Route {
     bool inPlace = false;
     QString refusal;
+    long group = -1;  // the group a replacement keeps, of the file it replaces
 };
 
 #ifdef Q_OS_UNIX
@@ -73,6 +75,17 @@ constexpr int kSaveNameSuffix = 7;
 bool followName(const QString& path, struct stat& info)
 {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Whether the user may give a file of theirs to the group: root, or a member.
+bool mayGiveGroup(gid_t group)
+{
+    if (::geteuid() == 0 || group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(std::max(count, 0));
+    return count > 0 && ::getgroups(count, groups.data()) == count &&
+           std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 #endif
 
@@ -94,9 +107,10 @@ Route routeOf(const QString& path)
         return route;  // refused by the save, with its reason
     // Written in place: a device or a pipe; a file of another user's, which stays
     // theirs (root's job included: a replacement would be the writer's own); a
-    // file in a folder in which the user may not make files, which cannot take a
-    // replacement.
-    route.inPlace = !S_ISREG(info.st_mode) || info.st_uid != ::geteuid();
+    // file of a group that the user may not give a replacement, which keeps its
+    // group so; a file in a folder in which the user may not make files, which
+    // cannot take a replacement.
+    route.inPlace = !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || !mayGiveGroup(info.st_gid);
     if (route.inPlace)
         return route;
     const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -106,7 +120,9 @@ Route routeOf(const QString& path)
     route.inPlace = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
     if (route.inPlace)
         return route;
-    // The file is replaced: its folder must take the save's longer name.
+    // The file is replaced by one of its group; its folder must take the save's
+    // longer name.
+    route.group = long(info.st_gid);
     const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
     if (longest > 0 && QFile::encodeName(QFileInfo(canonical).fileName()).size() + kSaveNameSuffix > longest)
         route.refusal = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
@@ -146,9 +162,9 @@ void QtPageSurface::openFile()
         // The pages go to the toolkit's temporary file, unnamed where the system
         // has them, which takes the place of the file the name leads to (through
         // any chain of links) only once the whole job is written and on the disk.
-        // A file that was there keeps its permissions; one the user may not write,
-        // and a folder, are refused before a page is drawn. Where no temporary file
-        // can be made in the folder, a new file is written directly.
+        // A file that was there keeps its permissions, and its group; one the user
+        // may not write, and a folder, are refused before a page is drawn. Where no
+        // temporary file can be made in the folder, a new file is written directly.
         auto save = std::make_unique<QSaveFile>(path);
         save->setDirectWriteFallback(true);
         const bool opened = save->open(QIODevice::WriteOnly);
@@ -157,6 +173,12 @@ void QtPageSurface::openFile()
             noteFileError();
             throwFileError();
         }
+#ifdef Q_OS_UNIX
+        if (route.group >= 0 && ::fchown(m_file->handle(), uid_t(-1), gid_t(route.group)) != 0) {
+            m_writeError = QString::fromLocal8Bit(std::strerror(errno));
+            throwFileError();
+        }
+#endif
     }
     m_pdf = std::make_unique<QPdfWriter>(m_file.get());
     m_pdf->setPdfVersion(m_printer->pdfVersion());

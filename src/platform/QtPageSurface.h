@@ -25,22 +25,25 @@ class QPrinter;
 // page layout and resolution onto a file of our own, so that write failures are
 // seen. Pages go to a temporary file that replaces the chosen one only once the
 // whole job is written, so a file that was there before stays whole when the job
-// fails. Some outputs are written in place instead, and a failure then leaves them
-// cut short: a file of another user's (root's job included), which so keeps its
-// owner, group, permissions and links; a file whose folder does not let the user
-// make files in it; an output that is not a regular file (a device such as
-// /dev/full, a pipe, or a name leading to one), where a pipe that nobody reads
-// fails at once. A name whose links the system will not follow (a loop, or another
-// user's link in a sticky folder where fs.protected_symlinks is on) is refused
-// before anything is drawn, with the system's reason.
+// fails; the new file keeps the old one's permissions and group. Some outputs are
+// written in place instead, and a failure then leaves them cut short:
+// - a file of another user's (root's job included), which so stays theirs;
+// - a file of a group the user is not a member of, which so keeps its group;
+// - a file whose folder does not let the user make files in it;
+// - an output that is not a regular file (a device such as /dev/full, a pipe, or
+//   a name leading to one), where a pipe that nobody reads fails at once.
+// A name whose links the system will not follow (a loop, or another user's link
+// in a sticky folder where fs.protected_symlinks is on) is refused before anything
+// is drawn, with the system's reason; so is a file to be replaced whose name
+// leaves no room for the longer name its replacement takes beside it first.
 class QtPageSurface : public PageSurface {
 public:
     explicit QtPageSurface(std::shared_ptr<QPrinter> printer);
     ~QtPageSurface() override;
 
     // Whether an output file is written where it is rather than replaced: a device
-    // or a pipe, a file that is not the user's own, or a file in a folder in which
-    // the user cannot make files. Decided before anything is drawn, by the printer
+    // or a pipe, a file that is not the user's own, a file of a group the user is
+    // not a member of, or a file in a folder in which the user cannot make files. Decided before anything is drawn, by the printer
     // dialog as well.
     static bool WrittenInPlace(const QString& path);
     // Whether the name is a link, or a chain of links, that the system follows to
