@@ -1777,8 +1777,8 @@ private slots:
         }
         const QByteArray homeWas = qgetenv("HOME");
         const QString workWas = QDir::currentPath();
-        qputenv("HOME", QFile::encodeName(home.path()));
         QVERIFY(QDir::setCurrent(work.path()));
+        qputenv("HOME", QFile::encodeName(home.path()));
         RealDialogDriver dialog(QStringLiteral("cards.pdf"), overwrite);
         dialog.print(2);
         qputenv("HOME", homeWas);

@@ -58,12 +58,14 @@ public:
         }
         disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
         connect(buttons, &QDialogButtonBox::accepted, this, [this, fileName] {
-            if (fileName->isEnabled() && QDir::isRelativePath(fileName->text()))
+            if (!fileName->isEnabled()) {
+                QMetaObject::invokeMethod(this, "_q_checkFields");
+                return;
+            }
+            if (QDir::isRelativePath(fileName->text()))
                 fileName->setText(QDir::homePath() + QDir::separator() + fileName->text());
             const QString file = fileName->text();
-            if (!fileName->isEnabled())
-                QMetaObject::invokeMethod(this, "_q_checkFields");
-            else if (QtPageSurface::WrittenInPlace(file))
+            if (QtPageSurface::WrittenInPlace(file))
                 acceptInPlace(file);
             else if (QtPageSurface::LinkToNewFile(file))
                 accept();

@@ -113,10 +113,10 @@ Route routeOf(const QString& path)
     route.inPlace = !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || !mayGiveGroup(info.st_gid);
     if (route.inPlace)
         return route;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty())
+    const QFileInfo canonical(QFileInfo(path).canonicalFilePath());
+    if (canonical.filePath().isEmpty())
         return route;  // gone meanwhile: made anew, as any new file
-    const QByteArray folder = QFile::encodeName(QFileInfo(canonical).path());
+    const QByteArray folder = QFile::encodeName(canonical.path());
     route.inPlace = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
     if (route.inPlace)
         return route;
@@ -124,7 +124,7 @@ Route routeOf(const QString& path)
     // longer name.
     route.group = long(info.st_gid);
     const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (longest > 0 && QFile::encodeName(QFileInfo(canonical).fileName()).size() + kSaveNameSuffix > longest)
+    if (longest > 0 && QFile::encodeName(canonical.fileName()).size() + kSaveNameSuffix > longest)
         route.refusal = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
 #else
     Q_UNUSED(path);
